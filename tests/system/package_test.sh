@@ -7,7 +7,7 @@ set -euo pipefail
 window_id=$(realpath "$(dirname "$0")/../../scripts/window_id.sh")
 
 build=$(realpath "$1")
-layout() { /usr/bin/python3 "$(dirname "$0")/../layout.py" "$build/layout.json" "$1"; }
+layout() { /usr/bin/python3 "$(dirname "$0")/../layout.py" "$build/page.json" "$1"; }
 read -r mx my mb mh < <(layout Mult)
 read -r breite hoehe < <(layout fenster)
 if [[ -z "${PACKAGE_TEST_IN_XVFB:-}" ]]; then
@@ -49,6 +49,11 @@ for path in ./usr/bin/rechenmaschine \
     ./usr/share/icons/hicolor/scalable/apps/org.rechenmaschine.Rechenmaschine.svg; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
+# The long description as apt shows it: its lines, each begun by a space, none by a stray ";"
+# that a list joined into the text leaves.
+description=$(dpkg-deb -f "$deb" Description)
+[[ $(wc -l <<<"$description") -ge 3 ]] || fail "the description has no long text: $description"
+! grep -q "^ *;" <<<"$description" || fail "a description line starts with ';': $description"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 # Debian 13 renamed some Qt libraries with a "t64" suffix (64-bit time).
