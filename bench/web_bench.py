@@ -139,7 +139,7 @@ def main():
     a = args.parse_args()
     web = os.path.dirname(os.path.abspath(a.site))
     einzeln_quelle = os.path.join(web, "rechenmaschine.html")
-    with open(os.path.join(web, "..", "layout.json"), encoding="utf-8") as f:
+    with open(os.path.join(web, "..", "page.json"), encoding="utf-8") as f:
         layout = json.load(f)
     schrift, datei = layout["schrift"], layout["schriftdatei"]
     with tempfile.TemporaryDirectory() as ordner:

@@ -15,5 +15,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm
-/usr/bin/python3 web/lesson_pictures.py build/wasm/layout.json docs/unterricht.md \
+/usr/bin/python3 web/lesson_pictures.py build/wasm/page.json docs/unterricht.md \
     --pictures build/wasm/web/site

@@ -1,7 +1,7 @@
-"""The window's layout table as the build exported it (layout.json): the tests find the
+"""The window's layout table as the build exported it (page.json): the tests find the
 window's size and its controls' places by it instead of copying them.
 
-Usage: layout.py LAYOUT_JSON NAME   prints "x y width height" of the control NAME ("Mult",
+Usage: layout.py PAGE_JSON NAME   prints "x y width height" of the control NAME ("Mult",
                                      "N1", ...), or "width height" of the window for "fenster",
                                      or a colour as ImageMagick writes it for "farbe:NAME"
                                      ("farbe:fenster", "farbe:hervorhebung").
@@ -16,11 +16,11 @@ def lade(pfad):
 
 
 def vom_bau(pfad):
-    """The layout table of the build a built file or folder lies in (build/PRESET/layout.json)."""
+    """The layout table of the build a built file or folder lies in (build/PRESET/page.json)."""
     for ordner in Path(pfad).resolve().parents:
-        if (ordner / "layout.json").exists():
-            return lade(ordner / "layout.json")
-    raise FileNotFoundError(f"no layout.json in a folder above {pfad}")
+        if (ordner / "page.json").exists():
+            return lade(ordner / "page.json")
+    raise FileNotFoundError(f"no page.json in a folder above {pfad}")
 
 
 def srgb(tabelle, name):

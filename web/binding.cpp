@@ -3,8 +3,8 @@
 // time from the same layout table). The rules stay in the machine: the page only translates
 // keys and draws what a step changed.
 #include "exercises/tutor.h"
-#include "layout/step_json.h"
 #include "machine/session.h"
+#include "web/answer_json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -43,7 +43,7 @@ void panel(std::string& o) {
     json(o, uebung.fortschritt());
     o += ",\"anweisung\":";
     json(o, uebung.fertig() ? uebung.anweisung(b) : a.schritte[uebung.schritt()].anweisung);
-    o += ",\"geschafft\":";
+    o += ",\"bestaetigung\":";
     json(o, bestaetigung);
     o += ",\"hinweis\":";
     json(o, uebung.fertig() ? std::string_view() : a.schritte[uebung.schritt()].hinweis);
@@ -61,7 +61,7 @@ void panel(std::string& o) {
 const char* alsJson(const Ereignisse& e, bool mitPanel = false) {
     std::string& o = antwort;
     o = "{";
-    schrittJson(o, die().bild(), e);
+    antwortJson(o, die().bild(), e);
     if (mitPanel) {
         o += ",\"uebung\":";
         panel(o);

@@ -4,7 +4,7 @@ and the one-file edition, rechenmaschine.html, which holds the same page, its sc
 WebAssembly, the font and the icon, and opens from disk. Both come from the same sources in
 web/site; the window is written into the markup, so it is laid out before any script runs.
 
-Usage: build_page.py LAYOUT_JSON MACHINE_WASM SOURCE_DIR FONT LICENCE ICON_DIR SITE_DIR ONE_FILE
+Usage: build_page.py PAGE_JSON MACHINE_WASM SOURCE_DIR FONT LICENCE ICON_DIR SITE_DIR ONE_FILE
   MACHINE_WASM is the machine as built, with its binding; the page instantiates it itself.
 """
 import base64
@@ -167,7 +167,7 @@ def aufgaben(layout):
             + f'<div class="liste">{nummern}</div>'
             + knopf("naechste", tasten["rechts"], au["taste_aufgabe"], au["naechste"])
             + '</div>\n<h2 id="a-titel"></h2>\n<p id="a-einleitung"></p>\n'
-            '<p id="a-schritt"></p>\n<p id="a-geschafft"></p>\n<p id="a-anweisung"></p>\n'
+            '<p id="a-schritt"></p>\n<p id="a-bestaetigung"></p>\n<p id="a-anweisung"></p>\n'
             '<p id="a-hinweis" hidden></p>\n<div class="reihe">'
             + knopf("tipp", au["tipp"], au["taste_tipp"])
             + knopf("vorfuehren", au["vorfuehren"], "Shift+" + au["taste_tipp"])
@@ -214,8 +214,8 @@ def data_url(typ, daten):
     return f"data:{typ};base64,{base64.b64encode(daten).decode()}"
 
 
-def main(layout_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
-    layout = json.loads(Path(layout_json).read_text(encoding="utf-8"))
+def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
+    layout = json.loads(Path(page_json).read_text(encoding="utf-8"))
     quelle, icons, site = Path(quelle), Path(icons), Path(site)
     vorlage = (quelle / "index.html").read_text(encoding="utf-8")
     schriftdatei = layout["schriftdatei"]

@@ -4,7 +4,7 @@ taken from the built page in headless Chromium (docs/unterricht/A-S.png), and on
 with its exercises open (docs/exercises.png, for the README). With --check it only says
 whether the sheet's exercises are those the build's machine has.
 
-Usage: lesson_pictures.py LAYOUT_JSON SHEET [--pictures SITE_FOLDER] [--check]
+Usage: lesson_pictures.py PAGE_JSON SHEET [--pictures SITE_FOLDER] [--check]
 """
 import argparse
 import subprocess
@@ -21,7 +21,7 @@ def aufgaben(layout):
         teile.append(f"### Aufgabe {a}: {aufgabe['titel']}\n\n{aufgabe['einleitung']}\n")
         for s, schritt in enumerate(aufgabe["schritte"], 1):
             teile.append(f"{s}. {schritt['anweisung']}  \n   *Tipp:* {schritt['hinweis']}  \n"
-                         f"   *Geschafft:* {schritt['geschafft']}\n\n"
+                         f"   *Geschafft:* {schritt['bestaetigung']}\n\n"
                          f"   ![Aufgabe {a}, nach Schritt {s}](unterricht/{a}-{s}.png)\n")
         teile.append(f"Am Ende steht: {aufgabe['ergebnis'].replace('{A}', '…').replace('{S}', '…')}"
                      "\n")
@@ -83,14 +83,14 @@ def bilder(site, ordner, layout):
 
 def main():
     args = argparse.ArgumentParser()
-    args.add_argument("layout_json")
+    args.add_argument("page_json")
     args.add_argument("sheet")
     args.add_argument("--pictures")
     args.add_argument("--check", action="store_true")
     a = args.parse_args()
     sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests"))
     import layout as tabelle
-    layout = tabelle.lade(a.layout_json)
+    layout = tabelle.lade(a.page_json)
     blatt = Path(a.sheet)
     text = blatt.read_text(encoding="utf-8")
     vorher, rest = text.split(ANFANG, 1)

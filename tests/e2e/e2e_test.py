@@ -80,8 +80,8 @@ def pixel(png, x, y):
     return out
 
 
-def main(program, layout_json):
-    tabelle = layout.lade(layout_json)
+def main(program, page_json):
+    tabelle = layout.lade(page_json)
     # Bring up the accessibility bus and its registry before the program looks for them;
     # a program that starts first may find no bus and never register.
     desktop = pyatspi.Registry.getDesktop(0)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program in a virtual display with a message bus and the accessibility bus,
 # drives it with real key presses and reads it back as a screen reader does.
-# Usage: run_e2e.sh PROGRAM LAYOUT_JSON
+# Usage: run_e2e.sh PROGRAM PAGE_JSON
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 program=$(realpath "$1")

@@ -4,7 +4,7 @@
 # The headless compositor has no seat: no keyboard, mouse or clipboard. The tests send their
 # events to the widgets themselves; QT_IM_MODULE=none keeps Qt's text-input context, which
 # needs a seat, out of their way.
-# Usage: wayland_test.sh PROGRAM LAYOUT_JSON WINDOW_TEST...
+# Usage: wayland_test.sh PROGRAM PAGE_JSON WINDOW_TEST...
 set -euo pipefail
 program=$(realpath "$1")
 layout() { /usr/bin/python3 "$(dirname "$0")/../layout.py" "$2" "$1"; }

@@ -43,7 +43,7 @@ function aufgabenfeld(seite, passe) {
         teil('titel').textContent = u.titel;
         teil('einleitung').textContent = u.einleitung;
         teil('schritt').textContent = u.fortschritt;
-        teil('geschafft').textContent = u.geschafft;
+        teil('bestaetigung').textContent = u.bestaetigung;
         teil('anweisung').textContent = u.anweisung;
         teil('hinweis').textContent = u.hinweis;
         teil('hinweis').hidden = true;

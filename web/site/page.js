@@ -7,7 +7,7 @@
 (() => {
     // Fakten, written before this script when the page is built, holds the machine's key codes,
     // its shift bits and the font's name.
-    const Schrift = `"${Fakten.schrift}"`;
+    const Schriftname = `"${Fakten.schrift}"`;
     let schrift;  // the font's loading, begun at the start
 
     // Windows virtual-key codes, as the desktop passes them on.
@@ -272,7 +272,7 @@
         // between. Ready, as the window without any script would be: the font there, two frames
         // later; and the machine taking keys.
         modul = WebAssembly.compile(code());
-        schrift = document.fonts.load(`1em ${Schrift}`);
+        schrift = document.fonts.load(`1em ${Schriftname}`);
         const gemalt = schrift.then(
             () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         await geladen;

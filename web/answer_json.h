@@ -1,19 +1,19 @@
-// A step of the session as the page reads it, in JSON: the changed fields by tab position, the
-// changed panels with their names and their lines as runs of one colour (the lines of a run
-// joined by line breaks, each run but the last ending in one), the row, the timer, the field to
-// focus by its id ("" for none) and the announcement. The binding answers with it at run time,
-// and the page's markup is made from the start picture in it at build time.
+// The session's answer to a key or a tick as the page reads it, in JSON: the changed fields by tab
+// position, the changed panels with their names and their lines as runs of one colour (the lines of
+// a run joined by line breaks, each run but the last ending in one), the row, the start interval,
+// the field to focus by its id ("" for none) and the announcement. The binding answers with it at
+// run time, and the page's markup is made from the start picture in it at build time.
 #pragma once
 
-#include "layout/json.h"
 #include "machine/session.h"
+#include "web/json.h"
 
 #include <string>
 
 namespace rechenmaschine {
 
-// The step's members, without the braces around them.
-inline void schrittJson(std::string& o, const Bild& b, const Ereignisse& e) {
+// The answer's members, without the braces around them.
+inline void antwortJson(std::string& o, const Bild& b, const Ereignisse& e) {
     o += "\"ziffern\":[";
     for (std::size_t k = 0; k < Feldanzahl; ++k) {
         if (e.ziffern.test(k)) {
@@ -54,7 +54,7 @@ inline void schrittJson(std::string& o, const Bild& b, const Ereignisse& e) {
     if (o.back() == ',') {
         o.pop_back();
     }
-    o += "],\"reihe\":" + std::to_string(b.reihe) + ",\"timer\":" + std::to_string(b.timer);
+    o += "],\"reihe\":" + std::to_string(b.reihe) + ",\"intervall\":" + std::to_string(b.intervall);
     o += ",\"fokus\":";
     json(o, e.fokus ? std::string(buchstabe(e.fokus->einheit)) + std::to_string(e.fokus->index)
                     : std::string());

@@ -1,15 +1,15 @@
-// Run at build time: writes the window's layout table and the machine's facts that others need
-// as JSON (sizes in pixels, kinds by name, the fields' places in the tab order and their names
-// for screen readers). The page, its one-file edition, the font subset and the web app
-// manifest are made from it, and the tests find the window's controls by it.
+// Run at build time: writes the window's layout table, the page's own facts and the machine's
+// facts that others need as JSON (sizes in pixels, kinds by name, the fields' places in the tab
+// order and their names for screen readers). The page, its one-file edition, the font subset and
+// the web app manifest are made from it, and the tests find the window's controls by it.
 #include "exercises/tutor.h"
-#include "layout/exercise_panel.h"
-#include "layout/json.h"
-#include "layout/screen_keys.h"
-#include "layout/step_json.h"
 #include "layout/window_layout.h"
 #include "machine/announcements.h"
 #include "machine/key_codes.h"
+#include "web/answer_json.h"
+#include "web/exercise_panel.h"
+#include "web/json.h"
+#include "web/screen_keys.h"
 
 #include <array>
 #include <cstdio>
@@ -159,8 +159,8 @@ void element(std::string& o, const ui::Steuerelement& e, int i) {
     o += ',';
 }
 
-std::string layout() {
-    std::string o = "{";
+// The window: its title, size, colours, the sizes of the page around it and its fonts.
+void fenster(std::string& o) {
     text(o, "titel", ui::Fenstertitel);
     zahl(o, "breite", ui::px(ui::FensterBreite));
     zahl(o, "hoehe", ui::px(ui::FensterHoehe));
@@ -181,16 +181,23 @@ std::string layout() {
     o += ',';
     text(o, "schrift", ui::Seitenschrift);
     text(o, "schriftdatei", ui::Seitenschriftdatei);
-    o += "\"skript\":";
-    skript(o);
-    o += ",\"elemente\":[";
+}
+
+// Every control of the window, a unit's six fields and the six rods one by one.
+void elemente(std::string& o) {
+    o += "\"elemente\":[";
     for (const ui::Steuerelement& e : ui::Steuerelemente) {
         for (int i = 1; i <= (e.links == ui::KeineSpalte ? Stellen : 1); ++i) {
             element(o, e, i);
         }
     }
     schliesse(o, ']');
-    o += ",\"tasten\":[";
+    o += ',';
+}
+
+// The keys on the screen and the two controls of a screen without touch.
+void tasten(std::string& o) {
+    o += "\"tasten\":[";
     for (const ui::Bildschirmtaste& t : ui::Bildschirmtasten) {
         o += '{';
         text(o, "name", t.name);
@@ -211,16 +218,24 @@ std::string layout() {
     zahl(o, "alle", ui::WiederholungAlleMs);
     zahl(o, "leuchten", ui::LeuchtdauerMs);
     schliesse(o, '}');
-    // The picture the start settings leave, which the page's markup shows before its script
-    // runs: the machine drawn by itself at build time.
+    o += ',';
+}
+
+// The picture the start settings leave, which the page's markup shows before its script runs:
+// the machine drawn by itself at build time.
+void startbild(std::string& o) {
     Sitzung s;
     Ereignisse start = s.Tick();
     start.ziffern.set();
     start.tafeln.set();
-    o += ",\"startbild\":{";
-    schrittJson(o, s.bild(), start);
-    o += '}';
-    o += ",\"aufgaben\":{";
+    o += "\"startbild\":{";
+    antwortJson(o, s.bild(), start);
+    o += "},";
+}
+
+// The exercises' panel, and the exercises and their steps for the teachers' sheet.
+void aufgabenpanel(std::string& o) {
+    o += "\"aufgaben\":{";
     text(o, "aufgaben", ui::Aufgaben);
     text(o, "tipp", ui::Tipp);
     text(o, "vorfuehren", ui::Vorfuehren);
@@ -235,7 +250,6 @@ std::string layout() {
     zahl(o, "takt", ui::VorfuehrTaktMs);
     // Every letter the exercises can show, for the page's font.
     text(o, "texte", alleTexte());
-    // The exercises and their steps, for the teachers' sheet.
     o += "\"liste\":[";
     for (const Aufgabe& a : aufgaben()) {
         o += '{';
@@ -247,7 +261,7 @@ std::string layout() {
             o += '{';
             text(o, "anweisung", s.anweisung);
             text(o, "hinweis", s.hinweis);
-            text(o, "geschafft", s.geschafft);
+            text(o, "bestaetigung", s.bestaetigung);
             schliesse(o, '}');
             o += ',';
         }
@@ -256,6 +270,18 @@ std::string layout() {
     }
     schliesse(o, ']');
     schliesse(o, '}');
+}
+
+std::string seitenfakten() {
+    std::string o = "{";
+    fenster(o);
+    o += "\"skript\":";
+    skript(o);
+    o += ',';
+    elemente(o);
+    tasten(o);
+    startbild(o);
+    aufgabenpanel(o);
     o += "}\n";
     return o;
 }
@@ -264,6 +290,6 @@ std::string layout() {
 } // namespace rechenmaschine
 
 int main() {
-    const std::string text = rechenmaschine::layout();
+    const std::string text = rechenmaschine::seitenfakten();
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 // size and the pace of a demonstration. The exercises' own texts are the exercises library's.
 #pragma once
 
+#include "layout/window_layout.h"
 #include "screen_keys.h"
-#include "window_layout.h"
 
 #include <string_view>
 
