@@ -235,6 +235,9 @@ constexpr std::array Teilen{
             Sechsmal12},
 };
 
+static_assert(spielbar(Addieren) && spielbar(Subtrahieren) && spielbar(EinStab) &&
+              spielbar(MalSechs) && spielbar(MalSechsundzwanzig) && spielbar(Teilen));
+
 constexpr std::array<Aufgabe, 6> Alle{{
     {"Addieren mit Überträgen",
      "Das Additionswerk zählt wie ein Kilometerzähler: Ist eine Stelle voll, springt sie auf 0, "

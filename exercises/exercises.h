@@ -15,12 +15,36 @@
 
 namespace rechenmaschine {
 
-// What the machine must show for a step: each unit's six digits ('?' for any) and the selected
-// row (0 for any).
+// Not constant: reached while the compiler makes a `Muster`, it stops the build. Never defined.
+void keinMuster();
+
+// What one unit must show: six characters, each a digit or '?' for any. Made from a literal the
+// compiler checks, so a goal of five characters or with a letter in it does not build.
+class Muster {
+public:
+    consteval Muster(const char (&text)[Stellen + 1]) { // NOLINT: a literal is the point
+        for (std::size_t i = 0; i < Stellen; ++i) {
+            if (text[i] != '?' && (text[i] < '0' || text[i] > '9')) {
+                keinMuster();
+            }
+            zeichen_[i] = text[i];
+        }
+    }
+    // The place `stelle`, 1 to 6 from the left.
+    constexpr char an(int stelle) const {
+        return zeichen_.at(static_cast<std::size_t>(stelle - 1));
+    }
+
+private:
+    std::array<char, Stellen> zeichen_{};
+};
+
+// What the machine must show for a step: each unit's six digits and the selected row (0 for
+// any).
 struct Ziel {
-    std::string_view N = "??????";
-    std::string_view A = "??????";
-    std::string_view S = "??????";
+    Muster N = "??????";
+    Muster A = "??????";
+    Muster S = "??????";
     int reihe = 0;
 
     bool erfuellt(const Bild& bild) const;
@@ -36,7 +60,7 @@ struct Loesungstaste {
 struct Schritt {
     std::string_view anweisung;
     std::string_view hinweis;
-    std::string_view geschafft; // said when its goal is met, before the next instruction
+    std::string_view bestaetigung; // said when its goal is met, before the next instruction
     Ziel ziel;
     std::span<const Loesungstaste> loesung;
 };
@@ -49,6 +73,22 @@ struct Aufgabe {
     // memory show then: "347 · 26 = {A}".
     std::string_view ergebnis;
 };
+
+// Whether every step of an exercise can be met and played: each goal's row 0 to 9, each key of
+// its model solution in one of the 18 fields and pressed at least once. For static_assert.
+constexpr bool spielbar(std::span<const Schritt> schritte) {
+    for (const Schritt& s : schritte) {
+        if (s.ziel.reihe < 0 || s.ziel.reihe > 9) {
+            return false;
+        }
+        for (const Loesungstaste& t : s.loesung) {
+            if (t.feld.index < 1 || t.feld.index > Stellen || t.mal < 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // The six exercises, from one digit to several, in the order a student takes them.
 std::span<const Aufgabe> aufgaben();

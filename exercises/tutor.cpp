@@ -8,9 +8,9 @@ namespace rechenmaschine {
 
 namespace {
 
-std::string_view soll(const Ziel& ziel, Einheit e) {
-    const std::array<std::string_view, 3> ziffern{ziel.N, ziel.A, ziel.S};
-    return ziffern.at(nummer(e));
+const Muster& soll(const Ziel& ziel, Einheit e) {
+    const std::array<const Muster*, 3> muster{&ziel.N, &ziel.A, &ziel.S};
+    return *muster.at(nummer(e));
 }
 
 int ziffer(const Bild& bild, Feld feld) {
@@ -65,7 +65,7 @@ std::vector<Loesungstaste> weg(const Ziel& ziel, const Bild& bild) {
     };
     for (Einheit e : {Einheit::N, Einheit::S}) {
         for (int i = 1; i <= Stellen; ++i) {
-            const char z = soll(ziel, e)[static_cast<std::size_t>(i - 1)];
+            const char z = soll(ziel, e).an(i);
             if (z != '?') {
                 drehe({e, i}, ziffer(bild, {e, i}), z - '0', 10, taste::Rechts, taste::Links);
             }
@@ -78,7 +78,7 @@ std::vector<Loesungstaste> weg(const Ziel& ziel, const Bild& bild) {
     }
     long ist = 0, neu = 0;
     for (int i = 1; i <= Stellen; ++i) {
-        const char z = soll(ziel, Einheit::A)[static_cast<std::size_t>(i - 1)];
+        const char z = soll(ziel, Einheit::A).an(i);
         ist = ist * 10 + ziffer(bild, {Einheit::A, i});
         neu = neu * 10 + (z == '?' ? ziffer(bild, {Einheit::A, i}) : z - '0');
     }
@@ -97,7 +97,7 @@ std::vector<Loesungstaste> weg(const Ziel& ziel, const Bild& bild) {
 bool Ziel::erfuellt(const Bild& bild) const {
     for (Einheit e : AlleEinheiten) {
         for (int i = 1; i <= Stellen; ++i) {
-            const char z = soll(*this, e)[static_cast<std::size_t>(i - 1)];
+            const char z = soll(*this, e).an(i);
             if (z != '?' && bild.ziffer({e, i}) != std::string(1, z)) {
                 return false;
             }
@@ -134,10 +134,10 @@ Uebungsstand Uebung::nachTick(const Bild& bild) const {
 Uebungsstand Uebung::nachTaste(const Bild& bild) {
     Uebungsstand stand = nachTick(bild);
     if (stand.zielErfuellt) {
-        const Schritt& geschafft = offen().schritte[schritt_++];
+        const Schritt& erledigt = offen().schritte[schritt_++];
         stand.geschafft = true;
-        stand.bestaetigung = geschafft.geschafft;
-        stand.meldung = std::string(geschafft.geschafft) + " " + anweisung(bild);
+        stand.bestaetigung = erledigt.bestaetigung;
+        stand.meldung = std::string(erledigt.bestaetigung) + " " + anweisung(bild);
     }
     return stand;
 }
@@ -168,7 +168,7 @@ std::string alleTexte() {
     for (const Aufgabe& a : aufgaben()) {
         texte.append(a.titel).append(a.einleitung).append(a.ergebnis);
         for (const Schritt& s : a.schritte) {
-            texte.append(s.anweisung).append(s.hinweis).append(s.geschafft);
+            texte.append(s.anweisung).append(s.hinweis).append(s.bestaetigung);
         }
     }
     return texte;

@@ -77,7 +77,7 @@ private:
 };
 
 template <class T, class Erzeuge, std::size_t... k>
-std::array<T, sizeof...(k)> reihe(Erzeuge erzeuge, std::index_sequence<k...> /*unused*/) {
+std::array<T, sizeof...(k)> erzeugeJe(Erzeuge erzeuge, std::index_sequence<k...> /*unused*/) {
     return {erzeuge(k)...};
 }
 
@@ -85,10 +85,10 @@ std::array<T, sizeof...(k)> reihe(Erzeuge erzeuge, std::index_sequence<k...> /*u
 
 struct Sitzung::Teile {
     explicit Teile(Bild& b)
-        : felder(reihe<AufgezeichneteFelder>(
+        : felder(erzeugeJe<AufgezeichneteFelder>(
               [&b](std::size_t u) { return AufgezeichneteFelder(AlleEinheiten[u], b.ziffern[u]); },
               std::make_index_sequence<AlleEinheiten.size()>())),
-          tafeln(reihe<AufgezeichneteTafel>(
+          tafeln(erzeugeJe<AufgezeichneteTafel>(
               [&b](std::size_t p) { return AufgezeichneteTafel(b.tafeln[p]); },
               std::make_index_sequence<Tafelanzahl>())),
           maschine(Bedienelemente{
@@ -113,10 +113,10 @@ struct Sitzung::Teile {
 
 Sitzung::Sitzung(bool ziffernWiederholen)
     : t_(std::make_unique<Teile>(bild_)), ziffernWiederholen_(ziffernWiederholen) {
-    for (auto& reihe : bild_.ziffern) {
-        reihe.fill("0");
+    for (auto& feldreihe : bild_.ziffern) {
+        feldreihe.fill("0");
     }
-    schritt([] {});
+    antworte([] {});
 }
 
 Sitzung::~Sitzung() = default;
@@ -125,7 +125,7 @@ const Maschinenzustand& Sitzung::zustand() const {
     return t_->maschine.zustand();
 }
 
-template <class Regel> Ereignisse Sitzung::schritt(Regel regel) {
+template <class Regel> Ereignisse Sitzung::antworte(Regel regel) {
     Ereignisse e;
     t_->zeichneAuf(&e);
     regel();
@@ -142,12 +142,12 @@ template <class Regel> Ereignisse Sitzung::schritt(Regel regel) {
     }
     e.reihe = bild_.reihe != z.Zeile;
     bild_.reihe = z.Zeile;
-    bild_.timer = t_->Timer1.laeuft();
+    bild_.intervall = t_->Timer1.laeuft();
     return e;
 }
 
 Ereignisse Sitzung::Tick() {
-    return schritt([this] {
+    return antworte([this] {
         if (t_->Timer1.laeuft() > 0) {
             t_->maschine.Starteinstellugen();
             t_->Timer1.setEnabled(false);
@@ -160,7 +160,7 @@ Ereignisse Sitzung::KeyDown(Einheit einheit, int index, std::int16_t tastencode,
     using Regel = void (Maschine::*)(int, std::int16_t, std::int16_t);
     constexpr std::array<Regel, 3> Regeln{&Maschine::N_KeyDown, &Maschine::A_KeyDown,
                                           &Maschine::S_KeyDown};
-    Ereignisse e = schritt(
+    Ereignisse e = antworte(
         [&] { (t_->maschine.*Regeln.at(nummer(einheit)))(index, tastencode, umschaltstatus); });
     if (!gibtEs(index)) {
         return e;
@@ -182,15 +182,15 @@ Ereignisse Sitzung::KeyDown(Einheit einheit, int index, std::int16_t tastencode,
 }
 
 Ereignisse Sitzung::Starteinstellugen() {
-    return schritt([this] { t_->maschine.Starteinstellugen(); });
+    return antworte([this] { t_->maschine.Starteinstellugen(); });
 }
 
 Ereignisse Sitzung::Zeichne_Neper_neu() {
-    return schritt([this] { t_->maschine.Zeichne_Neper_neu(); });
+    return antworte([this] { t_->maschine.Zeichne_Neper_neu(); });
 }
 
 Ereignisse Sitzung::Setzealleszurueck(std::string_view einheit) {
-    return schritt([this, einheit] { t_->maschine.Setzealleszurueck(einheit); });
+    return antworte([this, einheit] { t_->maschine.Setzealleszurueck(einheit); });
 }
 
 } // namespace rechenmaschine

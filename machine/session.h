@@ -37,7 +37,7 @@ struct Bild {
     std::int16_t reihe = 0; // the selected row, 0 before the start settings
     std::array<std::vector<Druckzeile>, Tafelanzahl> tafeln;
     std::array<std::string, Tafelanzahl> namen; // what a screen reader calls each panel
-    int timer = Startintervall; // the start timer's interval while it runs, 0 once it is off
+    int intervall = Startintervall; // the start timer's interval while it runs, 0 once it is off
 
     const std::string& ziffer(Feld feld) const {
         return ziffern.at(nummer(feld.einheit)).at(static_cast<std::size_t>(feld.index - 1));
@@ -81,7 +81,7 @@ public:
 
 private:
     struct Teile;
-    template <class Regel> Ereignisse schritt(Regel regel);
+    template <class Regel> Ereignisse antworte(Regel regel);
 
     Bild bild_;
     std::unique_ptr<Teile> t_;

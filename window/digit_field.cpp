@@ -55,7 +55,7 @@ void Ziffernfeld::halteText() {
 }
 
 void Ziffernfeld::keyPressEvent(QKeyEvent* event) {
-    emit keyDown(windowsTastencode(*event), umschaltstatus(*event));
+    emit tasteGedrueckt(windowsTastencode(*event), umschaltstatus(*event));
     if (nurLesend(*event)) {
         QLineEdit::keyPressEvent(event);
     } else {

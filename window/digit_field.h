@@ -18,7 +18,7 @@ public:
 
 signals:
     // Raised before the field's own handling of the key, which still follows.
-    void keyDown(std::int16_t tastencode, std::int16_t umschaltstatus);
+    void tasteGedrueckt(std::int16_t tastencode, std::int16_t umschaltstatus);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

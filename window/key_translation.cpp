@@ -92,15 +92,15 @@ std::int16_t windowsTastencode(const QKeyEvent& event) {
 }
 
 std::int16_t umschaltstatus(const QKeyEvent& event) {
-    const auto mods = event.modifiers();
+    const auto umschalter = event.modifiers();
     std::int16_t status = 0;
-    if (mods & Qt::ShiftModifier) {
+    if (umschalter & Qt::ShiftModifier) {
         status |= taste::Umschalt;
     }
-    if (mods & Qt::ControlModifier) {
+    if (umschalter & Qt::ControlModifier) {
         status |= taste::Strg;
     }
-    if (mods & Qt::AltModifier) {
+    if (umschalter & Qt::AltModifier) {
         status |= taste::Alt;
     }
     return status;

@@ -136,7 +136,7 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
         if (k > 0) {
             setTabOrder(felder_[k - 1], felder_[k]);
         }
-        connect(felder_[k], &Ziffernfeld::keyDown, this,
+        connect(felder_[k], &Ziffernfeld::tasteGedrueckt, this,
                 [this, k](std::int16_t code, std::int16_t shift) {
                     KeyDown(Feld::an(k), code, shift);
                 });
@@ -191,9 +191,9 @@ void N1::zeige(const Ereignisse& e) {
         }
     }
     // Timer1 is the picture's: it runs at its interval while the picture says so.
-    if (bild.timer > 0) {
-        if (!Timer1_.isActive() || Timer1_.interval() != bild.timer) {
-            Timer1_.start(bild.timer);
+    if (bild.intervall > 0) {
+        if (!Timer1_.isActive() || Timer1_.interval() != bild.intervall) {
+            Timer1_.start(bild.intervall);
         }
     } else if (Timer1_.isActive() || Timer1_.interval() != 0) {
         Timer1_.stop();

@@ -129,8 +129,9 @@ TEST(Exercise, OutOfRangeOpensTheFirstAndADemonstrationWorksBeforeTheStart) {
 TEST(Exercise, EveryTextIsAmongThoseTheFontIsCutTo) {
     const std::string texte = alleTexte();
     for (const Aufgabe& a : aufgaben()) {
-        for (std::string_view text : {a.titel, a.einleitung, a.ergebnis, a.schritte[0].hinweis,
-                                      a.schritte.back().anweisung, a.schritte.back().geschafft}) {
+        for (std::string_view text :
+             {a.titel, a.einleitung, a.ergebnis, a.schritte[0].hinweis, a.schritte.back().anweisung,
+              a.schritte.back().bestaetigung}) {
             EXPECT_NE(texte.find(text), std::string::npos) << text;
         }
     }

@@ -87,7 +87,7 @@ public:
         } else {
             pruefe(!e.fokus, "a late tick moves no focus");
         }
-        pruefe(s_.bild().timer == 0, "timer off after start");
+        pruefe(s_.bild().intervall == 0, "timer off after start");
         const auto& st = s_.zustand().Stellenwert;
         pruefe(st[0] == 1 && st[6] == 1000000, "place values");
         vergleiche(e);

@@ -22,7 +22,7 @@ struct Fall {
     const char* fokus;     // of the last step: "N1", or "" for none
     const char* geaendert; // the fields the last step changed, "A5 A6"
     std::size_t tafeln;    // how many panels it changed
-    int timer;
+    int intervall;
     const char* stab2;
     const char* spalte;
 };
@@ -51,7 +51,7 @@ TEST_P(Steps, AnswerWhatChangedAndWhatToDoOnce) {
     }
     EXPECT_EQ(geaendert, f.geaendert);
     EXPECT_EQ(e.tafeln.count(), f.tafeln);
-    EXPECT_EQ(s.bild().timer, f.timer);
+    EXPECT_EQ(s.bild().intervall, f.intervall);
     EXPECT_EQ(s.bild().namen[1], f.stab2);
     EXPECT_EQ(s.bild().namen[6], f.spalte);
 }

@@ -21,7 +21,7 @@ TEST(Start, MachineIsAllZeroAndPanelsEmptyBeforeStartSettings) {
     for (const auto& tafel : s.bild().tafeln) {
         EXPECT_TRUE(tafel.empty());
     }
-    EXPECT_EQ(s.bild().timer, Startintervall);
+    EXPECT_EQ(s.bild().intervall, Startintervall);
 }
 
 TEST(Start, StartPictureIsRowFiveRedOverZeroRods) {
@@ -40,7 +40,7 @@ TEST(Start, StartPictureIsRowFiveRedOverZeroRods) {
     EXPECT_EQ(roteReihen(spalte, 1), std::vector<int>{5});
     EXPECT_EQ(e.fokus, (Feld{Einheit::N, 1}));
     EXPECT_EQ(s.bild().reihe, 5);
-    EXPECT_EQ(s.bild().timer, 0);
+    EXPECT_EQ(s.bild().intervall, 0);
     EXPECT_EQ(s.zustand().Stellenwert,
               (std::array<std::int32_t, 7>{1, 10, 100, 1000, 10000, 100000, 1000000}));
 }

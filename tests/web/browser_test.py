@@ -178,7 +178,7 @@ def seitenregeln(driver):
         check(rods == "000000", f"the C key of a Cyrillic layout resets the rods ({rods})")
     dreimal = driver.execute_script("""
         const s = window.rechenmaschine.seite;
-        const schritt = Object.assign(s.rufe('rm_bild'), {ansage: 'Reihe 1: 00', timer: 0});
+        const schritt = Object.assign(s.rufe('rm_bild'), {ansage: 'Reihe 1: 00', intervall: 0});
         return [1, 2, 3].map(() => (s.zeichne(schritt), s.ansage.textContent));""")
     check(len(set(dreimal[:2])) == 2 and len(set(dreimal[1:])) == 2 and
           [z.strip() for z in dreimal] == ["Reihe 1: 00"] * 3,

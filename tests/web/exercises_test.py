@@ -22,7 +22,7 @@ for (let k = 0; k < 6; ++k) {
         if (r.uebung.schritt !== j) break;
         s.zeichne(r);
         document.getElementById('tipp').click();
-        document.getElementById('a-geschafft').textContent = 'Ein langer Satz, '.repeat(5);
+        document.getElementById('a-bestaetigung').textContent = 'Ein langer Satz, '.repeat(5);
         if (a.scrollHeight > a.clientHeight) zu_gross.push(`${k + 1}.${j + 1}`);
     }
 }

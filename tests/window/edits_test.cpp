@@ -34,7 +34,7 @@ private slots:
 
     void keyboardEditsChangeNothing_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("umschalter");
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0;
         QTest::newRow("Delete") << int(Qt::Key_Delete) << 0;
         QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
@@ -50,14 +50,14 @@ private slots:
     }
     void keyboardEditsChangeNothing() {
         QFETCH(int, key);
-        QFETCH(int, mods);
+        QFETCH(int, umschalter);
         QApplication::clipboard()->setText("7");
         tippe(Qt::Key_Right);
         tippe(Qt::Key_Right); // "2"; the edits below would leave "" or "27" or undo to "1"
         tippe(Qt::Key_Home, Qt::ShiftModifier);
-        tippe(key, Qt::KeyboardModifiers(mods));
+        tippe(key, Qt::KeyboardModifiers(umschalter));
         tippe(Qt::Key_End);
-        tippe(key, Qt::KeyboardModifiers(mods));
+        tippe(key, Qt::KeyboardModifiers(umschalter));
         tippeText("5x");
         QCOMPARE(w_->N(1)->text(), QString("2"));
         QCOMPARE(alleZiffern(*w_), QString("200000|000000|000000"));

@@ -141,7 +141,7 @@ private slots:
     void units_data() {
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("umschalter");
         QTest::addColumn<QString>("ziffern");
         const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
         QTest::newRow("N left wraps")
@@ -168,13 +168,13 @@ private slots:
     void units() {
         QFETCH(int, tabs);
         QFETCH(QList<int>, keys);
-        QFETCH(int, mods);
+        QFETCH(int, umschalter);
         QFETCH(QString, ziffern);
         for (int k = 0; k < tabs; ++k) {
             tippe(Qt::Key_Tab);
         }
         for (int key : keys) {
-            tippe(key, Qt::KeyboardModifiers(mods));
+            tippe(key, Qt::KeyboardModifiers(umschalter));
         }
         QCOMPARE(alleZiffern(*w_), ziffern);
         QCOMPARE(w_->sitzung().zustand().Zeile, 5);

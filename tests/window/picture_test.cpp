@@ -21,7 +21,7 @@ QString datei(const QString& name) {
     return ordner() + QStringLiteral("/%1@%2.png").arg(name, faktor);
 }
 
-QImage bild(N1& w) {
+QImage aufnahme(N1& w) {
     QCoreApplication::processEvents();
     return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -57,7 +57,7 @@ QString unterschied(const QImage& ist, const QImage& soll) {
 }
 
 void vergleiche(N1& w, const QString& name) {
-    const QImage ist = bild(w);
+    const QImage ist = aufnahme(w);
     const QString pfad = datei(name);
     if (qEnvironmentVariableIsSet("RECHENMASCHINE_WRITE_PICTURES")) {
         QDir().mkpath(ordner());

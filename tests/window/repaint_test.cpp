@@ -12,7 +12,7 @@ using namespace rechenmaschine::test;
 
 namespace {
 
-QImage schirmbild(N1& w) {
+QImage aufnahme(N1& w) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -46,11 +46,11 @@ private slots:
         std::mt19937 zufall(1623);
         for (int k = 0; k < 150; ++k) {
             tippe(tasten[static_cast<int>(zufall() % tasten.size())]);
-            const QImage teilweise = schirmbild(*w);
+            const QImage teilweise = aufnahme(*w);
             for (int i = 1; i <= 7; ++i) {
                 (i <= 6 ? w->Nep(i) : w->Mult())->repaint();
             }
-            const QImage voll = schirmbild(*w);
+            const QImage voll = aufnahme(*w);
             QVERIFY(!voll.isNull());
             for (int i = 1; i <= 7; ++i) {
                 Tafel* tafel = i <= 6 ? w->Nep(i) : w->Mult();
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return w->screen() == schirme[1]; }, 2000));
         const double faktor = w->Nep(1)->devicePixelRatioF();
         QVERIFY(faktor > 1.0);
-        const QImage schirm = schirmbild(*w);
+        const QImage schirm = aufnahme(*w);
         const QRect r = geraetepixel(*w->Nep(1), faktor);
         QVERIFY(roterBereich(schirm.copy(r)).first > 0);
     }

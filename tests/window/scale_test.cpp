@@ -17,18 +17,18 @@ double faktor() {
 
 // The widget drawn at one device pixel per logical pixel, whatever the scale factor.
 QImage beiEins(QWidget* w) {
-    QImage bild(w->size(), QImage::Format_ARGB32);
-    bild.setDevicePixelRatio(1.0);
-    w->render(&bild);
-    return bild;
+    QImage aufnahme(w->size(), QImage::Format_ARGB32);
+    aufnahme.setDevicePixelRatio(1.0);
+    w->render(&aufnahme);
+    return aufnahme;
 }
 
 // Height in pixel rows of the ink (anything darker than the paper) in an image.
-int tintenhoehe(const QImage& bild, int schwelle) {
+int tintenhoehe(const QImage& aufnahme, int schwelle) {
     int erste = -1, letzte = -1;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            if (qGray(bild.pixel(x, y)) < schwelle) {
+    for (int y = 0; y < aufnahme.height(); ++y) {
+        for (int x = 0; x < aufnahme.width(); ++x) {
+            if (qGray(aufnahme.pixel(x, y)) < schwelle) {
                 erste = erste < 0 ? y : erste;
                 letzte = y;
                 break;
@@ -51,10 +51,10 @@ private slots:
     void cleanupTestCase() { w_.reset(); }
 
     void windowIsThatManyTimesLarger() {
-        const QPixmap bild = w_->grab();
-        QCOMPARE(bild.devicePixelRatio(), faktor());
-        QCOMPARE(bild.width(), qRound(ui::px(ui::FensterBreite) * faktor()));
-        QCOMPARE(bild.height(), qRound(ui::px(ui::FensterHoehe) * faktor()));
+        const QPixmap aufnahme = w_->grab();
+        QCOMPARE(aufnahme.devicePixelRatio(), faktor());
+        QCOMPARE(aufnahme.width(), qRound(ui::px(ui::FensterBreite) * faktor()));
+        QCOMPARE(aufnahme.height(), qRound(ui::px(ui::FensterHoehe) * faktor()));
     }
 
     // Places scale with the window: the red row of the column and the heading bars.
@@ -92,14 +92,14 @@ private slots:
         if (f < 2 || std::abs(faktor() - f) > 1e-9) {
             QSKIP("only whole factors of 2 or more split into blocks");
         }
-        const QImage bild = w_->Mult()->grab().toImage();
+        const QImage aufnahme = w_->Mult()->grab().toImage();
         int bloecke = 0, gemischt = 0;
-        for (int y = 0; y + f <= bild.height(); y += f) {
-            for (int x = 0; x + f <= bild.width(); x += f) {
+        for (int y = 0; y + f <= aufnahme.height(); y += f) {
+            for (int x = 0; x + f <= aufnahme.width(); x += f) {
                 bool einheitlich = true;
                 for (int dy = 0; dy < f && einheitlich; ++dy) {
                     for (int dx = 0; dx < f; ++dx) {
-                        if (bild.pixel(x + dx, y + dy) != bild.pixel(x, y)) {
+                        if (aufnahme.pixel(x + dx, y + dy) != aufnahme.pixel(x, y)) {
                             einheitlich = false;
                             break;
                         }

@@ -23,7 +23,7 @@ long residentKiB() {
 
 struct Taste {
     int key;
-    Qt::KeyboardModifiers mods;
+    Qt::KeyboardModifiers umschalter;
 };
 
 } // namespace
@@ -43,8 +43,8 @@ private slots:
             Qt::Key_Home,      Qt::Key_End,        Qt::Key_Space,     Qt::Key_Percent,
             Qt::Key_Ampersand, Qt::Key_Apostrophe, Qt::Key_ParenLeft, Qt::Key_F1,
             Qt::Key_PageUp,    Qt::Key_Adiaeresis};
-        const QList<Qt::KeyboardModifiers> mods{Qt::NoModifier, Qt::ShiftModifier,
-                                                Qt::ControlModifier, Qt::AltModifier};
+        const QList<Qt::KeyboardModifiers> umschalter{Qt::NoModifier, Qt::ShiftModifier,
+                                                      Qt::ControlModifier, Qt::AltModifier};
         std::mt19937 zufall(20261208);
         auto waehle = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
 
@@ -56,21 +56,22 @@ private slots:
             Taste t{};
             const int art = waehle(10);
             if (art < 6) {
-                t = {maschinentasten[waehle(5)], mods[waehle(4)]};
+                t = {maschinentasten[waehle(5)], umschalter[waehle(4)]};
             } else if (art == 6) {
                 t = {Qt::Key_Tab, Qt::NoModifier};
             } else if (art == 7) {
                 t = {Qt::Key_Backtab, Qt::ShiftModifier};
             } else {
-                t = {anderetasten[waehle(int(anderetasten.size()))], mods[waehle(4)]};
+                t = {anderetasten[waehle(int(anderetasten.size()))], umschalter[waehle(4)]};
             }
             QWidget* ziel = fokus();
             QVERIFY(ziel != nullptr);
             const bool wiederholt = waehle(8) == 0;
             QApplication::postEvent(
-                ziel, new QKeyEvent(QEvent::KeyPress, t.key, t.mods, QString(), wiederholt));
+                ziel, new QKeyEvent(QEvent::KeyPress, t.key, t.umschalter, QString(), wiederholt));
             if (!wiederholt) {
-                QApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, t.key, t.mods));
+                QApplication::postEvent(ziel,
+                                        new QKeyEvent(QEvent::KeyRelease, t.key, t.umschalter));
             }
             QCoreApplication::processEvents();
 

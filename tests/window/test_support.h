@@ -39,14 +39,15 @@ inline std::unique_ptr<N1> gestartetesFenster() {
 }
 
 // QTest sends to the window, not the focused child; the platform would send to the child.
-inline void tippe(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false) {
+inline void tippe(int key, Qt::KeyboardModifiers umschalter = Qt::NoModifier,
+                  bool autoRepeat = false) {
     QWidget* ziel = fokus();
     QVERIFY(ziel != nullptr);
     if (autoRepeat) {
-        QKeyEvent press(QEvent::KeyPress, key, mods, QString(), true);
+        QKeyEvent press(QEvent::KeyPress, key, umschalter, QString(), true);
         QApplication::sendEvent(ziel, &press);
     } else {
-        QTest::keyClick(ziel, static_cast<Qt::Key>(key), mods);
+        QTest::keyClick(ziel, static_cast<Qt::Key>(key), umschalter);
     }
 }
 
