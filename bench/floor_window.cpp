@@ -1,4 +1,5 @@
 #include "floor_window.h"
+#include "window/qt_text.h"
 
 #include "layout/window_layout.h"
 #include "window/text_panel.h" // alsQColor only: the floor has none of the panel
@@ -10,10 +11,6 @@
 namespace rechenmaschine::bench {
 
 namespace {
-
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QFont schrift(int px) {
     QFont f(qtext(ui::Schriftart));

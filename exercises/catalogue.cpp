@@ -4,10 +4,13 @@
 #include "exercises.h"
 
 #include "machine/key_codes.h"
+#include "texts/texts.h"
 
 namespace rechenmaschine {
 
 namespace {
+
+using texte::t;
 
 constexpr Loesungstaste rechts(Einheit e, int i, int mal) {
     return {{e, i}, taste::Rechts, mal};
@@ -29,22 +32,16 @@ constexpr std::array LoescheA{Loesungstaste{{A, 1}, taste::C}};
 constexpr std::array LoescheS{Loesungstaste{{S, 1}, taste::C}};
 
 constexpr Schritt stabNull(Ziel ziel) {
-    return {"Stelle die Stäbe auf null: Gehe mit Tab in ein Feld des Multiplikationswerks (oben) "
-            "und drücke C.",
-            "Die obere Reihe von Feldern stellt die sechs Stäbe ein. C stellt alle sechs auf 0.",
-            "Alle Stäbe zeigen 0.", ziel, LoescheN};
+    return {t("stab_null.anweisung"), t("stab_null.hinweis"), t("stab_null.bestaetigung"), ziel,
+            LoescheN};
 }
 constexpr Schritt summeNull(Ziel ziel) {
-    return {"Stelle das Additionswerk auf null: Gehe mit Tab in ein Feld des Additionswerks "
-            "(Mitte) und drücke C.",
-            "Mit Tab springst du von Feld zu Feld. C stellt die ganze Zahl auf 0.",
-            "Das Additionswerk zeigt 000000.", ziel, LoescheA};
+    return {t("summe_null.anweisung"), t("summe_null.hinweis"), t("summe_null.bestaetigung"), ziel,
+            LoescheA};
 }
 constexpr Schritt speicherNull(Ziel ziel) {
-    return {"Stelle den Speicher auf null: Gehe mit Tab in ein Feld des Speichers (unten) und "
-            "drücke C.",
-            "Der Speicher ist die untere Reihe von Feldern.", "Der Speicher zeigt 000000.", ziel,
-            LoescheS};
+    return {t("speicher_null.anweisung"), t("speicher_null.hinweis"),
+            t("speicher_null.bestaetigung"), ziel, LoescheS};
 }
 
 // 1623 + 377
@@ -54,25 +51,24 @@ constexpr std::array Sieben0{rechts(A, 5, 7)};
 constexpr std::array Sieben{rechts(A, 6, 7)};
 constexpr std::array Addieren{
     summeNull({.A = "000000"}),
-    Schritt{"Stelle 1623 ein: 1 Tausender, 6 Hunderter, 2 Zehner und 3 Einer. Pfeil rechts zählt "
-            "die Stelle, in der du stehst, um eins weiter.",
-            "Die Einer stehen ganz rechts, die Tausender im dritten Feld von links.",
-            "Das Additionswerk zeigt 1623.",
+    Schritt{t("addieren.1.anweisung"),
+            t("addieren.1.hinweis"),
+            t("addieren.1.bestaetigung"),
             {.A = "001623"},
             Setze1623},
-    Schritt{"Zähle 377 dazu, Stelle für Stelle. Zuerst die 3 Hunderter.",
-            "Drücke im vierten Feld dreimal Pfeil rechts.",
-            "1623 + 300 = 1923.",
+    Schritt{t("addieren.2.anweisung"),
+            t("addieren.2.hinweis"),
+            t("addieren.2.bestaetigung"),
             {.A = "001923"},
             Drei00},
-    Schritt{"Jetzt die 7 Zehner.",
-            "Drücke im fünften Feld siebenmal Pfeil rechts.",
-            "1923 + 70 = 1993.",
+    Schritt{t("addieren.3.anweisung"),
+            t("addieren.3.hinweis"),
+            t("addieren.3.bestaetigung"),
             {.A = "001993"},
             Sieben0},
-    Schritt{"Zum Schluss die 7 Einer. Sieh genau hin, was beim letzten Druck geschieht.",
-            "Drücke im Feld ganz rechts siebenmal Pfeil rechts.",
-            "Die Einer liefen über, und der Übertrag lief bis zu den Tausendern.",
+    Schritt{t("addieren.4.anweisung"),
+            t("addieren.4.hinweis"),
+            t("addieren.4.bestaetigung"),
             {.A = "002000"},
             Sieben},
 };
@@ -82,14 +78,14 @@ constexpr std::array Setze2000{rechts(A, 3, 2)};
 constexpr std::array Eins{links(A, 6, 1)};
 constexpr std::array Subtrahieren{
     summeNull({.A = "000000"}),
-    Schritt{"Stelle 2000 ein.",
-            "Die Tausender stehen im dritten Feld von links.",
-            "Das Additionswerk zeigt 2000.",
+    Schritt{t("subtrahieren.1.anweisung"),
+            t("subtrahieren.1.hinweis"),
+            t("subtrahieren.1.bestaetigung"),
             {.A = "002000"},
             Setze2000},
-    Schritt{"Ziehe 1 ab: Pfeil links im Feld ganz rechts. Sieh, wie die Stellen borgen.",
-            "Pfeil links zieht an der Stelle, in der du stehst, eins ab.",
-            "Jede 0 borgte bei ihrer linken Nachbarin.",
+    Schritt{t("subtrahieren.2.anweisung"),
+            t("subtrahieren.2.hinweis"),
+            t("subtrahieren.2.bestaetigung"),
             {.A = "001999"},
             Eins},
 };
@@ -101,20 +97,19 @@ constexpr std::array Setze42{rechts(A, 5, 4), rechts(A, 6, 2)};
 constexpr std::array EinStab{
     stabNull({.N = "000000"}),
     summeNull({.N = "000000", .A = "000000"}),
-    Schritt{"Stelle Stab 6 (ganz rechts) auf 7: Pfeil rechts im Feld über ihm.",
-            "Jeder Druck auf Pfeil rechts stellt den Stab eine Ziffer weiter.",
-            "Stab 6 zeigt das 1- bis 9-fache von 7.",
+    Schritt{t("ein_stab.1.anweisung"),
+            t("ein_stab.1.hinweis"),
+            t("ein_stab.1.bestaetigung"),
             {.N = "000007", .A = "000000"},
             Stab7},
-    Schritt{"Wähle Reihe 6: Pfeil runter und Pfeil hoch verschieben die rote Reihe.",
-            "Die Zahlen rechts neben den Stäben zeigen, welche Reihe rot ist.",
-            "Reihe 6 ist rot.",
+    Schritt{t("ein_stab.2.anweisung"),
+            t("ein_stab.2.hinweis"),
+            t("ein_stab.2.bestaetigung"),
             {.N = "000007", .A = "000000", .reihe = 6},
             Reihe6},
-    Schritt{"Lies die rote Zelle von Stab 6: oben links 4 Zehner, unten rechts 2 Einer. Stelle "
-            "diese Zahl im Additionswerk ein.",
-            "Die Zelle zeigt 4 und 2, also 42: 4 im fünften Feld, 2 im Feld ganz rechts.",
-            "Die Zelle zeigt das Ergebnis von 7 · 6.",
+    Schritt{t("ein_stab.3.anweisung"),
+            t("ein_stab.3.hinweis"),
+            t("ein_stab.3.bestaetigung"),
             {.N = "000007", .A = "000042"},
             Setze42},
 };
@@ -125,34 +120,30 @@ constexpr std::array Hunderter18{rechts(A, 4, 18)};
 constexpr std::array Zehner24{rechts(A, 5, 24)};
 constexpr std::array Einer42{rechts(A, 6, 42)};
 constexpr Schritt stelle347(Ziel ziel) {
-    return {"Stelle die Stäbe auf 000347: Stab 4 auf 3, Stab 5 auf 4, Stab 6 auf 7.",
-            "Die Felder über den Stäben stellen sie ein, von links Stab 1 bis Stab 6.",
-            "Die Stäbe zeigen 347.", ziel, Staebe347};
+    return {t("stelle347.anweisung"), t("stelle347.hinweis"), t("stelle347.bestaetigung"), ziel,
+            Staebe347};
 }
 constexpr Schritt waehle6(Ziel ziel) {
-    return {"Wähle Reihe 6, denn du rechnest mal 6.",
-            "Pfeil runter und Pfeil hoch verschieben die rote Reihe.", "Reihe 6 ist rot.", ziel,
-            Reihe6};
+    return {t("waehle6.anweisung"), t("waehle6.hinweis"), t("waehle6.bestaetigung"), ziel, Reihe6};
 }
 constexpr std::array MalSechs{
     stabNull({.N = "000000"}),
     summeNull({.N = "000000", .A = "000000"}),
     stelle347({.N = "000347", .A = "000000"}),
     waehle6({.N = "000347", .A = "000000", .reihe = 6}),
-    Schritt{"Stab 4 steht für die Hunderter und zeigt in Reihe 6 die Zelle 18. Zähle 18 "
-            "Hunderter ins Additionswerk.",
-            "Drücke im vierten Feld des Additionswerks 18-mal Pfeil rechts.",
-            "18 Hunderter sind 1800.",
+    Schritt{t("mal_sechs.1.anweisung"),
+            t("mal_sechs.1.hinweis"),
+            t("mal_sechs.1.bestaetigung"),
             {.N = "000347", .A = "001800"},
             Hunderter18},
-    Schritt{"Stab 5 steht für die Zehner und zeigt 24. Zähle 24 Zehner dazu.",
-            "Drücke im fünften Feld 24-mal Pfeil rechts.",
-            "1800 + 240 = 2040.",
+    Schritt{t("mal_sechs.2.anweisung"),
+            t("mal_sechs.2.hinweis"),
+            t("mal_sechs.2.bestaetigung"),
             {.N = "000347", .A = "002040"},
             Zehner24},
-    Schritt{"Stab 6 steht für die Einer und zeigt 42. Zähle 42 Einer dazu.",
-            "Drücke im Feld ganz rechts 42-mal Pfeil rechts.",
-            "2040 + 42 = 2082.",
+    Schritt{t("mal_sechs.3.anweisung"),
+            t("mal_sechs.3.hinweis"),
+            t("mal_sechs.3.bestaetigung"),
             {.N = "000347", .A = "002082"},
             Einer42},
 };
@@ -170,36 +161,34 @@ constexpr std::array MalSechsundzwanzig{
     speicherNull({.N = "000000", .A = "000000", .S = "000000"}),
     stelle347({.N = "000347", .A = "000000", .S = "000000"}),
     waehle6({.N = "000347", .A = "000000", .S = "000000", .reihe = 6}),
-    Schritt{"Rechne wie in Aufgabe 4 mal 6: Zähle die Zellen der Reihe 6 ins Additionswerk, 18 "
-            "bei den Hundertern, 24 bei den Zehnern und 42 bei den Einern.",
-            "18-mal Pfeil rechts im vierten Feld, 24-mal im fünften, 42-mal im sechsten.",
-            "347 · 6 = 2082.",
+    Schritt{t("mal_sechsundzwanzig.1.anweisung"),
+            t("mal_sechsundzwanzig.1.hinweis"),
+            t("mal_sechsundzwanzig.1.bestaetigung"),
             {.N = "000347", .A = "002082", .S = "000000"},
             Reihe6Addieren},
-    Schritt{"Merke dir 2082 im Speicher (unten): 2 im dritten Feld, 8 im fünften, 2 im sechsten.",
-            "Im Speicher zählt jedes Feld für sich, ohne Übertrag.",
-            "Der Speicher hält das Zwischenergebnis 2082 fest.",
+    Schritt{t("mal_sechsundzwanzig.2.anweisung"),
+            t("mal_sechsundzwanzig.2.hinweis"),
+            t("mal_sechsundzwanzig.2.bestaetigung"),
             {.N = "000347", .A = "002082", .S = "002082"},
             Merke2082},
-    Schritt{"Jetzt mal 2: Wähle Reihe 2.",
-            "Pfeil hoch verschiebt die rote Reihe nach oben.",
-            "Reihe 2 ist rot.",
+    Schritt{t("mal_sechsundzwanzig.3.anweisung"),
+            t("mal_sechsundzwanzig.3.hinweis"),
+            t("mal_sechsundzwanzig.3.bestaetigung"),
             {.N = "000347", .A = "002082", .S = "002082", .reihe = 2},
             Reihe2},
-    Schritt{"Die 2 steht bei den Zehnern von 26: Zähle jede Zelle eine Stelle weiter links. Stab 4 "
-            "zeigt 06, also 6 Tausender.",
-            "Drücke im dritten Feld des Additionswerks sechsmal Pfeil rechts.",
-            "2082 + 6000 = 8082.",
+    Schritt{t("mal_sechsundzwanzig.4.anweisung"),
+            t("mal_sechsundzwanzig.4.hinweis"),
+            t("mal_sechsundzwanzig.4.bestaetigung"),
             {.N = "000347", .A = "008082", .S = "002082"},
             Tausender6},
-    Schritt{"Stab 5 zeigt 08: 8 Hunderter.",
-            "Drücke im vierten Feld achtmal Pfeil rechts.",
-            "8082 + 800 = 8882.",
+    Schritt{t("mal_sechsundzwanzig.5.anweisung"),
+            t("mal_sechsundzwanzig.5.hinweis"),
+            t("mal_sechsundzwanzig.5.bestaetigung"),
             {.N = "000347", .A = "008882", .S = "002082"},
             Hunderter8},
-    Schritt{"Stab 6 zeigt 14: 14 Zehner. Achte auf die Überträge.",
-            "Drücke im fünften Feld 14-mal Pfeil rechts.",
-            "8882 + 140 = 9022.",
+    Schritt{t("mal_sechsundzwanzig.6.anweisung"),
+            t("mal_sechsundzwanzig.6.hinweis"),
+            t("mal_sechsundzwanzig.6.bestaetigung"),
             {.N = "000347", .A = "009022", .S = "002082"},
             Zehner14},
 };
@@ -215,22 +204,19 @@ constexpr std::array Sechsmal12{links(A, 5, 1),  links(A, 6, 2),  rechts(S, 6, 1
 constexpr std::array Teilen{
     summeNull({.A = "000000"}),
     speicherNull({.A = "000000", .S = "000000"}),
-    Schritt{"Stelle 84 im Additionswerk ein.",
-            "8 im fünften Feld, 4 im Feld ganz rechts.",
-            "Das Additionswerk zeigt 84.",
+    Schritt{t("teilen.1.anweisung"),
+            t("teilen.1.hinweis"),
+            t("teilen.1.bestaetigung"),
             {.A = "000084", .S = "000000"},
             Setze84},
-    Schritt{"Ziehe 12 ab (1 Zehner, 2 Einer) und zähle im Speicher ganz rechts eins dazu.",
-            "Pfeil links im fünften Feld einmal, im sechsten zweimal, dann Pfeil rechts im "
-            "letzten Feld des Speichers.",
-            "84 − 12 = 72, und der Speicher zählt 1.",
+    Schritt{t("teilen.2.anweisung"),
+            t("teilen.2.hinweis"),
+            t("teilen.2.bestaetigung"),
             {.A = "000072", .S = "000001"},
             Einmal12},
-    Schritt{"Ziehe weiter 12 ab, bis das Additionswerk 0 zeigt, und zähle jedes Mal im Speicher "
-            "mit.",
-            "Jedes Mal: Pfeil links im fünften Feld einmal, im sechsten zweimal, dann im Speicher "
-            "eins dazu.",
-            "Das Additionswerk zeigt 0: 12 passt genau so oft in 84, wie der Speicher zählt.",
+    Schritt{t("teilen.3.anweisung"),
+            t("teilen.3.hinweis"),
+            t("teilen.3.bestaetigung"),
             {.A = "000000", .S = "000007"},
             Sechsmal12},
 };
@@ -239,30 +225,12 @@ static_assert(spielbar(Addieren) && spielbar(Subtrahieren) && spielbar(EinStab) 
               spielbar(MalSechs) && spielbar(MalSechsundzwanzig) && spielbar(Teilen));
 
 constexpr std::array<Aufgabe, 6> Alle{{
-    {"Addieren mit Überträgen",
-     "Das Additionswerk zählt wie ein Kilometerzähler: Ist eine Stelle voll, springt sie auf 0, "
-     "und die Stelle links daneben zählt eins weiter. Rechne 1623 + 377.",
-     Addieren, "1623 + 377 = {A}"},
-    {"Subtrahieren mit Borgen",
-     "Pfeil links zieht eins ab. Zeigt eine Stelle schon 0, borgt sie bei der Stelle links "
-     "daneben. Rechne 2000 − 1.",
-     Subtrahieren, "2000 − 1 = {A}"},
-    {"Ein Stab, eine Reihe: 7 · 6",
-     "Jeder Stab zeigt das 1- bis 9-fache seiner Ziffer, jede Zelle oben links die Zehner und "
-     "unten rechts die Einer. Rechne 7 · 6.",
-     EinStab, "7 · 6 = {A}"},
-    {"347 · 6",
-     "Mit mehreren Stäben rechnest du eine große Zahl mal eine Ziffer: Jeder Stab gibt seine "
-     "Zelle, und du zählst die Zellen an ihrer Stelle zusammen.",
-     MalSechs, "347 · 6 = {A}"},
-    {"347 · 26",
-     "Mal eine zweistellige Zahl: erst mal 6, dann mal 20. Das Zwischenergebnis merkst du dir "
-     "im Speicher.",
-     MalSechsundzwanzig, "347 · 26 = {A}"},
-    {"Teilen durch Abziehen: 84 : 12",
-     "Teilen heißt: Wie oft passt 12 in 84? Ziehe 12 ab, bis 0 übrig ist, und zähle jedes "
-     "Abziehen im Speicher mit.",
-     Teilen, "84 : 12 = {S}"},
+    {t("aufgabe1.titel"), t("aufgabe1.einleitung"), Addieren, t("aufgabe1.ergebnis")},
+    {t("aufgabe2.titel"), t("aufgabe2.einleitung"), Subtrahieren, t("aufgabe2.ergebnis")},
+    {t("aufgabe3.titel"), t("aufgabe3.einleitung"), EinStab, t("aufgabe3.ergebnis")},
+    {t("aufgabe4.titel"), t("aufgabe4.einleitung"), MalSechs, t("aufgabe4.ergebnis")},
+    {t("aufgabe5.titel"), t("aufgabe5.einleitung"), MalSechsundzwanzig, t("aufgabe5.ergebnis")},
+    {t("aufgabe6.titel"), t("aufgabe6.einleitung"), Teilen, t("aufgabe6.ergebnis")},
 }};
 
 } // namespace

@@ -69,8 +69,8 @@ struct Aufgabe {
     std::string_view titel;
     std::string_view einleitung;
     std::span<const Schritt> schritte;
-    // What a finished exercise says, with {A} and {S} for the numbers the adding unit and the
-    // memory show then: "347 · 26 = {A}".
+    // What a finished exercise says, with {0} and {1} for the numbers the adding unit and the
+    // memory show then: "347 · 26 = {0}".
     std::string_view ergebnis;
 };
 

@@ -1,6 +1,7 @@
 #include "tutor.h"
 
 #include "machine/key_codes.h"
+#include "texts/texts.h"
 
 #include <cstdlib>
 
@@ -107,13 +108,7 @@ bool Ziel::erfuellt(const Bild& bild) const {
 }
 
 std::string ergebnis(const Aufgabe& aufgabe, const Bild& bild) {
-    std::string text(aufgabe.ergebnis);
-    for (const auto& [platz, einheit] : {std::pair{"{A}", Einheit::A}, {"{S}", Einheit::S}}) {
-        if (const auto k = text.find(platz); k != std::string::npos) {
-            text.replace(k, 3, zahl(bild, einheit));
-        }
-    }
-    return text;
+    return texte::fuelle(aufgabe.ergebnis, {zahl(bild, Einheit::A), zahl(bild, Einheit::S)});
 }
 
 Uebung::Uebung(std::size_t aufgabe, std::size_t schritt) {
@@ -143,35 +138,25 @@ Uebungsstand Uebung::nachTaste(const Bild& bild) {
 }
 
 std::string Uebung::vorstellung(const Bild& bild) const {
-    return "Aufgabe " + std::to_string(aufgabe_ + 1) + " von " + std::to_string(aufgaben().size()) +
-           ": " + std::string(offen().titel) + ". " + std::string(offen().einleitung) + " " +
-           anweisung(bild);
+    return texte::fuelle(texte::t("uebung.vorstellung"),
+                         {std::to_string(aufgabe_ + 1), std::to_string(aufgaben().size()),
+                          offen().titel, offen().einleitung, anweisung(bild)});
 }
 
 std::string Uebung::fortschritt() const {
     if (fertig()) {
         return {};
     }
-    return "Schritt " + std::to_string(schritt_ + 1) + " von " +
-           std::to_string(offen().schritte.size());
+    return texte::fuelle(texte::t("uebung.fortschritt"),
+                         {std::to_string(schritt_ + 1), std::to_string(offen().schritte.size())});
 }
 
 std::string Uebung::anweisung(const Bild& bild) const {
     if (fertig()) {
-        return "Fertig: " + ergebnis(offen(), bild);
+        return texte::fuelle(texte::t("uebung.fertig"), {ergebnis(offen(), bild)});
     }
-    return fortschritt() + ": " + std::string(offen().schritte[schritt_].anweisung);
-}
-
-std::string alleTexte() {
-    std::string texte = "Aufgabe von Schritt Fertig: .";
-    for (const Aufgabe& a : aufgaben()) {
-        texte.append(a.titel).append(a.einleitung).append(a.ergebnis);
-        for (const Schritt& s : a.schritte) {
-            texte.append(s.anweisung).append(s.hinweis).append(s.bestaetigung);
-        }
-    }
-    return texte;
+    return texte::fuelle(texte::t("uebung.schritt_anweisung"),
+                         {fortschritt(), offen().schritte[schritt_].anweisung});
 }
 
 std::vector<Loesungstaste> vorfuehrung(const Uebung& uebung, const Bild& bild) {

@@ -50,9 +50,6 @@ private:
     std::size_t schritt_ = 0;
 };
 
-// Every text the exercises and the tutor can show, for a font cut to what a page shows.
-std::string alleTexte();
-
 // The keys that demonstrate the open step from what the machine shows: its model solution where
 // that reaches the goal from here, otherwise the shortest keys to it (the selected row from
 // another row, say).

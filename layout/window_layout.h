@@ -6,6 +6,7 @@
 
 #include "machine/interfaces.h"
 #include "machine/unit.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,7 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
-inline constexpr std::string_view Fenstertitel =
-    "Tesmar Zovadiduze Varbinger Rechenmaschine von 1623";
+inline constexpr std::string_view Fenstertitel = texte::t("fenster.titel");
 inline constexpr int FensterBreite = 8730; // client area, twips
 inline constexpr int FensterHoehe = 8130;
 inline constexpr Farbe Fensterfarbe{255, 255, 192};
@@ -68,19 +68,13 @@ struct Steuerelement {
 
 inline constexpr int KeineSpalte = -1;
 
-inline constexpr std::string_view Bedienhinweis =
-    "Bedienung nur mit den 4 Pfeiltasten und der TAB-Taste zum Springen von Feld zu Feld. "
-    "Nullstellung mit \"c\"";
-inline constexpr std::string_view Urheberzeile = "Nachbau 2026: rechenmaschine";
-
 // The fields overlap the heading bars: both editions keep the labels beneath them.
 inline constexpr std::array<Steuerelement, 10> Steuerelemente{{
-    {"Label4", Art::Ueberschrift, 240, 0, 6495, 375, 19, "Multiplikationswerk"},
-    {"Label2", Art::Ueberschrift, 240, 5640, 6495, 375, 19, "Additionswerk"},
-    {"Label3", Art::Ueberschrift, 240, 6960, 6495, 375, 19,
-     "Merkhilfe bzw. Speicher f\u00fcr Zwischenergebnisse"},
-    {"Label6", Art::Hinweis, 7080, 6000, 1455, 1335, 11, Bedienhinweis},
-    {"Label7", Art::Hinweis, 6840, 7680, 1935, 495, 0, Urheberzeile},
+    {"Label4", Art::Ueberschrift, 240, 0, 6495, 375, 19, texte::t("einheit.n")},
+    {"Label2", Art::Ueberschrift, 240, 5640, 6495, 375, 19, texte::t("einheit.a")},
+    {"Label3", Art::Ueberschrift, 240, 6960, 6495, 375, 19, texte::t("fenster.speicher")},
+    {"Label6", Art::Hinweis, 7080, 6000, 1455, 1335, 11, texte::t("fenster.bedienhinweis")},
+    {"Label7", Art::Hinweis, 6840, 7680, 1935, 495, 0, texte::t("fenster.urheberzeile")},
     {"N", Art::Feldreihe, KeineSpalte, 360, 600, 720, 37, "0"},
     {"A", Art::Feldreihe, KeineSpalte, 6000, 615, 735, 37, "0"},
     {"S", Art::Feldreihe, KeineSpalte, 7320, 615, 735, 37, "0"},

@@ -2,64 +2,65 @@
 
 #include "key_codes.h"
 #include "number_text.h"
+#include "texts/texts.h"
 
 namespace rechenmaschine {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> Namen{Multiplikationswerk, Additionswerk, Speicher};
+using texte::fuelle;
+using texte::t;
 
-std::string_view name(Einheit e) {
-    return Namen.at(nummer(e));
-}
+constexpr std::array<std::string_view, 3> Einheitennamen{t("einheit.n"), t("einheit.a"),
+                                                         t("einheit.s")};
 
 bool gezeichnet(const Maschinenzustand& z) {
     return z.Zeile >= 1 && z.Zeile <= 9;
 }
 
-std::string reihe(const Maschinenzustand& z) {
-    return "Reihe " + textAusZahl(z.Zeile);
-}
-
 } // namespace
 
+std::string_view einheitenname(Einheit einheit) {
+    return Einheitennamen.at(nummer(einheit));
+}
+
 std::string feldname(Feld feld) {
-    return std::string(name(feld.einheit)) + ", Stelle " + textAusZahl(feld.index);
+    return fuelle(t("ansage.feld"), {einheitenname(feld.einheit), textAusZahl(feld.index)});
 }
 
 std::string stabname(const Maschinenzustand& z, int index) {
-    std::string name = "Stab " + textAusZahl(index);
     if (gezeichnet(z) && gibtEs(index)) {
-        name += ", " + reihe(z) + ": " +
-                zellentext(z.NZiffer[static_cast<std::size_t>(index)], z.Zeile);
+        return fuelle(t("ansage.stab_in_reihe"),
+                      {textAusZahl(index), textAusZahl(z.Zeile),
+                       zellentext(z.NZiffer[static_cast<std::size_t>(index)], z.Zeile)});
     }
-    return name;
+    return fuelle(t("ansage.stab"), {textAusZahl(index)});
 }
 
 std::string spaltenname(const Maschinenzustand& z) {
-    return gezeichnet(z) ? "Multiplikatoren, " + reihe(z) : "Multiplikatoren";
+    return gezeichnet(z) ? fuelle(t("ansage.spalte_in_reihe"), {textAusZahl(z.Zeile)})
+                         : std::string(t("ansage.spalte"));
 }
 
 std::string nachTaste(Feld feld, std::int16_t tastencode, bool andereStellen,
                       const Ziffern& ziffern, const Maschinenzustand& z) {
     if (tastencode == taste::C) {
-        return std::string(name(feld.einheit)) + " auf null";
+        return fuelle(t("ansage.auf_null"), {einheitenname(feld.einheit)});
     }
     if (tastencode == taste::Hoch || tastencode == taste::Runter) {
-        std::string text = reihe(z) + ":";
+        std::string zellen;
         for (std::size_t i = 1; i <= Stellen; ++i) {
-            text.append(" ").append(zellentext(z.NZiffer[i], z.Zeile));
+            zellen.append(" ").append(zellentext(z.NZiffer[i], z.Zeile));
         }
-        return text;
+        return fuelle(t("ansage.reihe_zellen"), {textAusZahl(z.Zeile), zellen});
     }
     // A carry, a borrow or a fall to 0 changed other digits than the focused one.
     if (feld.einheit == Einheit::A && andereStellen) {
-        std::string text(Additionswerk);
-        text += ' ';
+        std::string summe;
         for (const std::string& ziffer : ziffern.at(nummer(Einheit::A))) {
-            text += ziffer;
+            summe += ziffer;
         }
-        return text;
+        return fuelle(t("ansage.summe"), {summe});
     }
     return {};
 }

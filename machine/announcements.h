@@ -14,9 +14,8 @@
 
 namespace rechenmaschine {
 
-inline constexpr std::string_view Multiplikationswerk = "Multiplikationswerk";
-inline constexpr std::string_view Additionswerk = "Additionswerk";
-inline constexpr std::string_view Speicher = "Speicher";
+// What a screen reader calls a unit: "Additionswerk".
+std::string_view einheitenname(Einheit einheit);
 
 // The texts of the 18 fields the student sees: N, A and S, six each.
 using Ziffern = std::array<std::array<std::string, Stellen>, 3>;

@@ -20,9 +20,6 @@ from fontTools import subset
 from fontTools.ttLib import TTFont
 
 KURZNAME = "Rechenmaschine"
-# Shown instead of the window where the page cannot start; page.js says the same of WebAssembly.
-OHNE_SKRIPT = "Die Rechenmaschine kann hier nicht starten, weil der Browser kein JavaScript ausführt."
-OHNE_WASM = "Die Rechenmaschine kann hier nicht starten, weil der Browser kein WebAssembly ausführt."
 
 
 def schrift(ttf, text, ziel, name):
@@ -181,7 +178,7 @@ def seite(vorlage, layout, woff2, kopf):
             .replace("{kopf}", kopf).replace("{fenster}", fenster(layout, woff2))
             .replace("{tasten}", knoepfe).replace("{aufgaben}", aufgaben(layout))
             .replace("{leiste}", leiste)
-            .replace("{ohne_skript}", html.escape(OHNE_SKRIPT)))
+            .replace("{ohne_skript}", html.escape(layout["texte"]["seite.ohne_skript"])))
 
 
 def stilfakten(css, layout):
@@ -222,7 +219,8 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
     css = knapp(stilfakten((quelle / "page.css").read_text(encoding="utf-8"), layout))
     # The machine's facts the script needs (key codes, shift bits, the font's name) come first.
     js = knapp(f"'use strict';\nconst Fakten = {json.dumps(layout['skript'], ensure_ascii=False)};\n"
-               + (quelle / "page.js").read_text(encoding="utf-8").replace("{ohne_wasm}", OHNE_WASM)
+               + (quelle / "page.js").read_text(encoding="utf-8")
+               .replace("{ohne_wasm}", layout["texte"]["seite.ohne_wasm"])
                + (quelle / "screen_keys.js").read_text(encoding="utf-8")
                + (quelle / "exercise_panel.js").read_text(encoding="utf-8"))
     wasm = Path(maschine).read_bytes()
@@ -230,11 +228,11 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
     wasm_skript = inline_skript(f"window.rechenmaschineWasm = '{base64.b64encode(wasm).decode()}';\n")
 
     (site / "fonts").mkdir(parents=True, exist_ok=True)
-    texte = ("".join(e["text"] for e in layout["elemente"]) + "0123456789 " + OHNE_WASM
-             + "".join(t["zeichen"] for t in layout["tasten"])
-             + layout["steuerung"]["zeigen"] + layout["steuerung"]["fuellen"]
-             + "".join(v for v in layout["aufgaben"].values() if isinstance(v, str)))
-    schrift(ttf, texte + OHNE_SKRIPT, site / schriftdatei, layout["schrift"])
+    # Every text of the table (the window's, the page's, the exercises'), the digits and the
+    # keys' signs: whatever the page can show.
+    texte = ("".join(layout["texte"].values()) + "0123456789 "
+             + "".join(t["zeichen"] for t in layout["tasten"]))
+    schrift(ttf, texte, site / schriftdatei, layout["schrift"])
     shutil.copyfile(lizenz, site / "fonts" / "LICENSE")
     shutil.copyfile(icons / "rechenmaschine.svg", site / "icon.svg")
     for groesse in (192, 512):

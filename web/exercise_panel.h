@@ -9,13 +9,14 @@
 
 namespace rechenmaschine::ui {
 
-inline constexpr std::string_view Aufgaben = "Aufgaben";
-inline constexpr std::string_view Tipp = "Tipp";
-inline constexpr std::string_view Vorfuehren = "Vorführen";
-inline constexpr std::string_view Anhalten = "Anhalten";
-inline constexpr std::string_view VorigeAufgabe = "Vorige Aufgabe";
-inline constexpr std::string_view NaechsteAufgabe = "Nächste Aufgabe";
-inline constexpr std::string_view AufgabeNummer = "Aufgabe"; // "Aufgabe 3" on its button
+inline constexpr std::string_view Aufgaben = texte::t("panel.aufgaben");
+inline constexpr std::string_view Tipp = texte::t("panel.tipp");
+inline constexpr std::string_view Vorfuehren = texte::t("panel.vorfuehren");
+inline constexpr std::string_view Anhalten = texte::t("panel.anhalten");
+inline constexpr std::string_view VorigeAufgabe = texte::t("panel.vorige");
+inline constexpr std::string_view NaechsteAufgabe = texte::t("panel.naechste");
+// "Aufgabe 3: 347 · 6" on its button, for a screen reader.
+inline constexpr std::string_view AufgabeTitel = texte::t("panel.aufgabe_titel");
 
 // Keys no field rule and no browser uses, by their names in the browser's key events: the panel
 // opened and closed, the hint, the demonstration, the next and (with Shift) the previous

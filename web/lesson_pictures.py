@@ -11,20 +11,24 @@ import subprocess
 import sys
 from pathlib import Path
 
-ANFANG = "<!-- Die Aufgaben: geschrieben von scripts/lesson_pictures.sh -->"
-ENDE = "<!-- Ende der Aufgaben -->"
+
+def marken(t):
+    """The comments between which the sheet's exercises stand."""
+    return f"<!-- {t['blatt.anfang_marke']} -->", f"<!-- {t['blatt.ende_marke']} -->"
 
 
 def aufgaben(layout):
+    t = layout["texte"]
     teile = []
     for a, aufgabe in enumerate(layout["aufgaben"]["liste"], 1):
-        teile.append(f"### Aufgabe {a}: {aufgabe['titel']}\n\n{aufgabe['einleitung']}\n")
+        teile.append(f"### {t['panel.aufgabe_titel'].format(a, aufgabe['titel'])}\n\n"
+                     f"{aufgabe['einleitung']}\n")
         for s, schritt in enumerate(aufgabe["schritte"], 1):
-            teile.append(f"{s}. {schritt['anweisung']}  \n   *Tipp:* {schritt['hinweis']}  \n"
-                         f"   *Geschafft:* {schritt['bestaetigung']}\n\n"
-                         f"   ![Aufgabe {a}, nach Schritt {s}](unterricht/{a}-{s}.png)\n")
-        teile.append(f"Am Ende steht: {aufgabe['ergebnis'].replace('{A}', '…').replace('{S}', '…')}"
-                     "\n")
+            teile.append(f"{s}. {schritt['anweisung']}  \n"
+                         f"   *{t['blatt.tipp']}:* {schritt['hinweis']}  \n"
+                         f"   *{t['blatt.bestaetigung']}:* {schritt['bestaetigung']}\n\n"
+                         f"   ![{t['blatt.bild'].format(a, s)}](unterricht/{a}-{s}.png)\n")
+        teile.append(t["blatt.ende"].format(aufgabe["ergebnis"].format("…", "…")) + "\n")
     return "\n".join(teile)
 
 
@@ -93,9 +97,10 @@ def main():
     layout = tabelle.lade(a.page_json)
     blatt = Path(a.sheet)
     text = blatt.read_text(encoding="utf-8")
-    vorher, rest = text.split(ANFANG, 1)
-    _, nachher = rest.split(ENDE, 1)
-    neu = f"{vorher}{ANFANG}\n\n{aufgaben(layout)}\n{ENDE}{nachher}"
+    anfang, ende = marken(layout["texte"])
+    vorher, rest = text.split(anfang, 1)
+    _, nachher = rest.split(ende, 1)
+    neu = f"{vorher}{anfang}\n\n{aufgaben(layout)}\n{ende}{nachher}"
     if a.check:
         if neu != text:
             print(f"{blatt}: its exercises are not the machine's: run scripts/lesson_pictures.sh")

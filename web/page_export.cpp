@@ -6,6 +6,7 @@
 #include "layout/window_layout.h"
 #include "machine/announcements.h"
 #include "machine/key_codes.h"
+#include "texts/texts.h"
 #include "web/answer_json.h"
 #include "web/exercise_panel.h"
 #include "web/json.h"
@@ -242,14 +243,12 @@ void aufgabenpanel(std::string& o) {
     text(o, "anhalten", ui::Anhalten);
     text(o, "vorige", ui::VorigeAufgabe);
     text(o, "naechste", ui::NaechsteAufgabe);
-    text(o, "nummer", ui::AufgabeNummer);
+    text(o, "nummer", ui::AufgabeTitel);
     zahl(o, "anzahl", static_cast<long>(aufgaben().size()));
     text(o, "taste_panel", ui::TastePanel);
     text(o, "taste_tipp", ui::TasteTipp);
     text(o, "taste_aufgabe", ui::TasteAufgabe);
     zahl(o, "takt", ui::VorfuehrTaktMs);
-    // Every letter the exercises can show, for the page's font.
-    text(o, "texte", alleTexte());
     o += "\"liste\":[";
     for (const Aufgabe& a : aufgaben()) {
         o += '{';
@@ -272,6 +271,17 @@ void aufgabenpanel(std::string& o) {
     schliesse(o, '}');
 }
 
+// Every text a user reads or hears, by name: the page's markup and script, its font and the
+// teachers' sheet take theirs from here.
+void texttabelle(std::string& o) {
+    o += "\"texte\":{";
+    for (const texte::Eintrag& e : texte::tabelle()) {
+        text(o, e.name, e.text);
+    }
+    schliesse(o, '}');
+    o += ',';
+}
+
 std::string seitenfakten() {
     std::string o = "{";
     fenster(o);
@@ -281,6 +291,7 @@ std::string seitenfakten() {
     elemente(o);
     tasten(o);
     startbild(o);
+    texttabelle(o);
     aufgabenpanel(o);
     o += "}\n";
     return o;

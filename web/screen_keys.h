@@ -3,6 +3,8 @@
 // The desktop window has the keyboard and shows none of them.
 #pragma once
 
+#include "texts/texts.h"
+
 #include <array>
 #include <string_view>
 
@@ -18,20 +20,20 @@ struct Bildschirmtaste {
 };
 
 inline constexpr std::array<Bildschirmtaste, 7> Bildschirmtasten{{
-    {"Umschalt+Tab", "\u2190 Tab", "Tab", "Tab", true, "zurueck"},
-    {"Tab", "Tab \u2192", "Tab", "Tab", false, "vor"},
-    {"Pfeil hoch", "\u2191", "ArrowUp", "ArrowUp", false, "hoch"},
-    {"Pfeil links", "\u2190", "ArrowLeft", "ArrowLeft", false, "links"},
-    {"C", "C", "c", "KeyC", false, "c"},
-    {"Pfeil rechts", "\u2192", "ArrowRight", "ArrowRight", false, "rechts"},
-    {"Pfeil runter", "\u2193", "ArrowDown", "ArrowDown", false, "runter"},
+    {texte::t("taste.umschalt_tab"), "\u2190 Tab", "Tab", "Tab", true, "zurueck"},
+    {texte::t("taste.tab"), "Tab \u2192", "Tab", "Tab", false, "vor"},
+    {texte::t("taste.hoch"), "\u2191", "ArrowUp", "ArrowUp", false, "hoch"},
+    {texte::t("taste.links"), "\u2190", "ArrowLeft", "ArrowLeft", false, "links"},
+    {texte::t("taste.c"), "C", "c", "KeyC", false, "c"},
+    {texte::t("taste.rechts"), "\u2192", "ArrowRight", "ArrowRight", false, "rechts"},
+    {texte::t("taste.runter"), "\u2193", "ArrowDown", "ArrowDown", false, "runter"},
 }};
 
-inline constexpr std::string_view TastenName = "Tasten";
+inline constexpr std::string_view TastenName = texte::t("seite.tasten");
 // The two controls of a screen without touch: the keys shown or not, the window filling the
 // screen or at the browser's zoom.
-inline constexpr std::string_view TastenZeigen = "Tasten";
-inline constexpr std::string_view Fuellen = "Bildschirm f\u00fcllen";
+inline constexpr std::string_view TastenZeigen = texte::t("seite.tasten_zeigen");
+inline constexpr std::string_view Fuellen = texte::t("seite.fuellen");
 
 // Held down, a key on the screen repeats as a held key of a keyboard does; a key of the
 // keyboard lights its key on the screen for a moment.

@@ -2,7 +2,9 @@
 
 #include "announcer.h"
 #include "digit_field.h"
+#include "qt_text.h"
 #include "text_panel.h"
+#include "texts/texts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -128,29 +130,32 @@ void installiereBarrierefreiheit() {
 QString beschreibung(const Tafel& tafel) {
     const auto& zeilen = tafel.druckzeilen();
     if (zeilen.empty()) {
-        return QStringLiteral("leer");
+        return qtext(texte::t("zugang.leer"));
     }
     const std::size_t jeReihe = static_cast<std::size_t>(tafel.zeilenJeReihe());
     const int zeile = tafel.ausgewaehlteReihe();
-    QStringList reihen;
-    QString ausgewaehlt;
+    std::string reihen;
+    std::string ausgewaehlt;
+    int nummer = 0;
     for (std::size_t k = 0; k + jeReihe <= zeilen.size(); k += jeReihe) {
-        QString reihe;
+        std::string reihe;
         for (std::size_t z = k; z < k + jeReihe; ++z) {
-            reihe += QString::fromStdString(zeilen[z].text).trimmed();
+            reihe += QString::fromStdString(zeilen[z].text).trimmed().toStdString();
         }
-        reihen << reihe;
-        if (reihen.size() == zeile) {
-            ausgewaehlt = QStringLiteral(" Ausgew\u00e4hlte Reihe %1").arg(reihen.size());
-            if (jeReihe > 1) {
-                ausgewaehlt += QStringLiteral(": ") + reihe;
-            }
-            ausgewaehlt += QLatin1Char('.');
+        reihen += (reihen.empty() ? "" : " ") + reihe;
+        if (++nummer == zeile) {
+            const std::string n = std::to_string(nummer);
+            ausgewaehlt = jeReihe > 1
+                              ? texte::fuelle(texte::t("zugang.ausgewaehlt_zelle"), {n, reihe})
+                              : texte::fuelle(texte::t("zugang.ausgewaehlt"), {n});
         }
     }
-    const QString art =
-        jeReihe > 1 ? QStringLiteral("Zellen ") : QStringLiteral("Multiplikatoren ");
-    return art + reihen.join(QLatin1Char(' ')) + QLatin1Char('.') + ausgewaehlt;
+    std::string text = texte::fuelle(
+        jeReihe > 1 ? texte::t("zugang.zellen") : texte::t("zugang.multiplikatoren"), {reihen});
+    if (!ausgewaehlt.empty()) {
+        text += ' ' + ausgewaehlt;
+    }
+    return QString::fromStdString(text);
 }
 
 } // namespace rechenmaschine

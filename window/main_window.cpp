@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "qt_text.h"
 
 #include "accessibility.h"
 #include "layout/window_layout.h"
@@ -26,15 +27,10 @@ QRect pixel(int links, const ui::Steuerelement& e) {
 }
 
 QFont schrift(int pixelgroesse) {
-    QFont f(
-        QString::fromUtf8(ui::Schriftart.data(), static_cast<qsizetype>(ui::Schriftart.size())));
+    QFont f(qtext(ui::Schriftart));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelgroesse);
     return f;
-}
-
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 void faerbe(QWidget* w, Farbe hintergrund, const Farbe* text) {

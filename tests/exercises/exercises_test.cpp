@@ -3,6 +3,7 @@
 // meets no goal; a demonstration reaches the goal from wherever the student left the machine.
 #include "exercises/tutor.h"
 #include "machine/key_codes.h"
+#include "texts/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +126,12 @@ TEST(Exercise, OutOfRangeOpensTheFirstAndADemonstrationWorksBeforeTheStart) {
     EXPECT_EQ(ergebnis(aufgaben()[5], s.bild()), "84 : 12 = 0");
 }
 
-// The page's font is cut to these: a text missing from them shows as boxes.
+// The page's font is cut to the text table: a text from elsewhere shows as boxes.
 TEST(Exercise, EveryTextIsAmongThoseTheFontIsCutTo) {
-    const std::string texte = alleTexte();
+    std::string texte;
+    for (const texte::Eintrag& e : texte::tabelle()) {
+        texte.append(e.text);
+    }
     for (const Aufgabe& a : aufgaben()) {
         for (std::string_view text :
              {a.titel, a.einleitung, a.ergebnis, a.schritte[0].hinweis, a.schritte.back().anweisung,

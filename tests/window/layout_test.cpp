@@ -1,5 +1,6 @@
 // The window against its drawing: caption, size, and every control's place, font and colours.
 #include "test_support.h"
+#include "window/qt_text.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -22,10 +23,6 @@ QWidget* steuerelement(const N1& w, const ui::Steuerelement& e, int i) {
     default:
         return w.label(e.name);
     }
-}
-
-QString qtext(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QColor farbe(Farbe f) {

@@ -2,6 +2,7 @@
 // after a fixed sequence of keys, at the scale factor the test runs with. A change of look that
 // is meant is recorded with scripts/pictures.sh; any other shows here, with where it is.
 #include "test_support.h"
+#include "window/qt_text.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -85,9 +86,7 @@ private slots:
         // The same on every machine: a steady caret, and a dialog font named rather than
         // whatever the machine's fontconfig picks for "Sans Serif".
         QApplication::setCursorFlashTime(0);
-        QApplication::setFont(QFont(
-            QString::fromUtf8(ui::Schriftart.data(), static_cast<qsizetype>(ui::Schriftart.size())),
-            9));
+        QApplication::setFont(QFont(qtext(ui::Schriftart), 9));
     }
 
     void afterStart() {

@@ -11,6 +11,9 @@ function aufgabenfeld(seite, passe) {
     const nummern = [...feld.querySelectorAll('.nummer')];
     const vorfuehren = document.getElementById('vorfuehren');
     const Merker = 'rechenmaschine.aufgabe';
+    // A pattern of the text table, its {0}, {1}, ... filled in.
+    const fuelle = (muster, ...werte) =>
+        muster.replace(/\{(\d)\}/g, (m, k) => String(werte[k] ?? m));
     let stand = {offen: false, aufgabe: 0, schritt: 0};
     let spiel = null;  // the demonstration's timer while it plays
 
@@ -33,7 +36,7 @@ function aufgabenfeld(seite, passe) {
         feld.hidden = !u.offen;
         knopf.setAttribute('aria-pressed', String(u.offen));
         nummern.forEach((n, k) => {
-            n.setAttribute('aria-label', `${feld.dataset.nummer} ${k + 1}: ${u.titelliste[k]}`);
+            n.setAttribute('aria-label', fuelle(feld.dataset.nummer, k + 1, u.titelliste[k]));
             if (k === u.aufgabe) {
                 n.setAttribute('aria-current', 'true');
             } else {
