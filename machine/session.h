@@ -56,8 +56,8 @@ struct Ereignisse {
 class Sitzung {
 public:
     // With `ziffernWiederholen`, a digit that a field takes is announced when it is the digit
-    // the last changed field took: a screen reader that keeps one last value for all fields
-    // (Orca 43) stays silent on it otherwise.
+    // the last changed field took, for a screen reader that keeps one last value for all fields
+    // and stays silent on it otherwise: the front ends say which and when they ask for it.
     explicit Sitzung(bool ziffernWiederholen = false);
     Sitzung(const Sitzung&) = delete;
     Sitzung& operator=(const Sitzung&) = delete;

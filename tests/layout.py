@@ -30,6 +30,12 @@ def srgb(tabelle, name):
     return "srgb({},{},{})".format(*(int(wert[k:k + 2], 16) for k in (1, 3, 5)))
 
 
+def einheiten(layout):
+    """The units' letters in their tab order, as the machine's fields are placed: "NAS"."""
+    felder = sorted((e for e in layout["elemente"] if e["art"] == "feld"), key=lambda e: e["position"])
+    return "".join(dict.fromkeys(e["name"].rstrip("0123456789") for e in felder))
+
+
 def element(layout, name):
     """A control's place and size in pixels: (x, y, width, height)."""
     for e in layout["elemente"]:

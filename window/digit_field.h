@@ -17,7 +17,8 @@ public:
     void schreibe(const QString& text);
 
 signals:
-    // Raised before the field's own handling of the key, which still follows.
+    // Raised for every key; the field's own handling follows only for caret keys, select and
+    // copy, and every other key ends here.
     void tasteGedrueckt(std::int16_t tastencode, std::int16_t umschaltstatus);
 
 protected:

@@ -119,7 +119,7 @@ def main(program, page_json):
 
         fields = [n for n in w.nodes if ", Stelle " in n]
         check(len(fields) == 18, f"18 digit fields are named by unit and place ({len(fields)})")
-        check(all(w.digits(u) == "000000" for u in "NAS"), "every field shows 0 at start")
+        check(all(w.digits(u) == "000000" for u in layout.einheiten(tabelle)), "every field shows 0 at start")
         check(w.focused() == "Multiplikationswerk, Stelle 1", f"focus in N(1) ({w.focused()})")
         check("Ausgewählte Reihe 5: 00." in w.panel("Stab 1"), "rod 1 reads row 5 selected")
         check(w.nodes["Stab 1"].name == "Stab 1, Reihe 5: 00", "rod 1 is named with its row 5 cell")

@@ -1,5 +1,6 @@
-// The picture of the rods and the multiplier column, built from Napier's layout rather than
-// from the machine's code.
+// The picture of the rods and the multiplier column. Each cell's tens and units are worked out
+// here from the rod's digit and the row, not by the machine's cell text; the indents (two spaces
+// before the tens, five before the units, one around a multiplier) are the design's.
 #include "keys.h"
 
 #include <gtest/gtest.h>

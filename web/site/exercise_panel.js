@@ -89,7 +89,8 @@ function aufgabenfeld(seite, passe) {
         vorfuehren.textContent = feld.dataset.vorfuehren;
     }
     // The open step's keys from what the machine shows, one a beat, each through the keyboard's
-    // path into the machine and lit on the keys on the screen; it ends with the step.
+    // path into the machine and lit on the keys on the screen; it ends when its keys are played,
+    // or when "Vorführen" is pressed again.
     function spiele() {
         if (spiel !== null) {
             halte();
