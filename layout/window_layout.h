@@ -82,6 +82,22 @@ inline constexpr std::array<Steuerelement, 10> Steuerelemente{{
     {"Mult", Art::Spalte, 7440, 1200, 615, 4335, 28, ""},
 }};
 
+// A control's place in twips.
+struct Platz {
+    int links;
+    int oben;
+    int breite;
+    int hoehe;
+};
+
+// Where a control stands: at its own left edge, or, for a unit's fields and the rods, in the
+// column of its index `i` (1 to 6).
+constexpr Platz platz(const Steuerelement& e, int i = 1) {
+    const int links =
+        e.links == KeineSpalte ? Spalten.at(static_cast<std::size_t>(i - 1)) : e.links;
+    return {links, e.oben, e.breite, e.hoehe};
+}
+
 // The place of a control in the table, or the table's size for none. An index rather than a
 // pointer: GCC cannot compare pointers into the table at compile time under the sanitizers.
 constexpr std::size_t findeElement(std::string_view name) {

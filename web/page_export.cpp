@@ -137,14 +137,14 @@ void skript(std::string& o) {
 
 void element(std::string& o, const ui::Steuerelement& e, int i) {
     const bool reihe = e.links == ui::KeineSpalte;
-    const int links = reihe ? ui::Spalten[static_cast<std::size_t>(i - 1)] : e.links;
+    const ui::Platz p = ui::platz(e, i);
     o += '{';
     text(o, "name", std::string(e.name) + (reihe ? std::to_string(i) : ""));
     text(o, "art", artname(e.art));
-    zahl(o, "x", ui::px(links));
-    zahl(o, "y", ui::px(e.oben));
-    zahl(o, "b", ui::px(e.breite));
-    zahl(o, "h", ui::px(e.hoehe));
+    zahl(o, "x", ui::px(p.links));
+    zahl(o, "y", ui::px(p.oben));
+    zahl(o, "b", ui::px(p.breite));
+    zahl(o, "h", ui::px(p.hoehe));
     zahl(o, "px", e.schriftPx > 0 ? e.schriftPx : ui::SeitenDialogschriftPx);
     text(o, "text", e.text);
     if (e.art == ui::Art::Feldreihe) {

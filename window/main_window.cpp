@@ -22,8 +22,9 @@ namespace {
 // itself; announced as well, it would be heard twice.
 constexpr bool ZiffernWiederholen = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
-QRect pixel(int links, const ui::Steuerelement& e) {
-    return {ui::px(links), ui::px(e.oben), ui::px(e.breite), ui::px(e.hoehe)};
+QRect pixel(const ui::Steuerelement& e, int i = 1) {
+    const ui::Platz p = ui::platz(e, i);
+    return {ui::px(p.links), ui::px(p.oben), ui::px(p.breite), ui::px(p.hoehe)};
 }
 
 QFont schrift(int pixelgroesse) {
@@ -64,7 +65,7 @@ QLabel* erzeugeLabel(const ui::Steuerelement& e, QWidget* parent) {
     auto* label = new QLabel(qtext(e.text), parent);
     label->setObjectName(qtext(e.name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(pixel(e.links, e));
+    label->setGeometry(pixel(e));
     label->setMargin(0);
     if (e.schriftPx > 0) {
         label->setFont(schrift(e.schriftPx));
@@ -86,7 +87,7 @@ Ziffernfeld* erzeugeFeld(Feld feld, QWidget* parent) {
     const ui::Steuerelement& e = ui::feldreihe(feld.einheit);
     auto* f = new Ziffernfeld(parent);
     f->setObjectName(qtext(e.name) + QString::number(feld.index));
-    f->setGeometry(pixel(ui::Spalten[static_cast<std::size_t>(feld.index - 1)], e));
+    f->setGeometry(pixel(e, feld.index));
     f->setFont(schrift(e.schriftPx));
     // The style draws a field's frame from the window colour: take the toolkit's own rather
     // than the yellow the window passes down.
@@ -140,13 +141,11 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
 
     const auto& nep = ui::element("Nep");
     for (int i = 1; i <= 6; ++i) {
-        tafeln_.at(static_cast<std::size_t>(i - 1)) = erzeugeTafel(
-            QStringLiteral("Nep%1").arg(i), 2,
-            pixel(ui::Spalten[static_cast<std::size_t>(i - 1)], nep), nep.schriftPx, this);
+        tafeln_.at(static_cast<std::size_t>(i - 1)) =
+            erzeugeTafel(QStringLiteral("Nep%1").arg(i), 2, pixel(nep, i), nep.schriftPx, this);
     }
     const auto& mult = ui::element("Mult");
-    tafeln_.back() =
-        erzeugeTafel(QStringLiteral("Mult"), 1, pixel(mult.links, mult), mult.schriftPx, this);
+    tafeln_.back() = erzeugeTafel(QStringLiteral("Mult"), 1, pixel(mult), mult.schriftPx, this);
 
     ansager_ = new Ansager(this);
     const Bild& bild = sitzung_.bild();

@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include <array>
+#include <string_view>
+
 using namespace rechenmaschine;
 using namespace rechenmaschine::test;
 
@@ -23,6 +26,37 @@ QWidget* steuerelement(const N1& w, const ui::Steuerelement& e, int i) {
     default:
         return w.label(e.name);
     }
+}
+
+// Every control's place in twips as the window's drawing gives it, written out here rather than
+// taken from the program's table, which is what this checks: left (0 for a column's index),
+// top, width, height. The six columns' left edges are the drawing's too; 15 twips a pixel.
+struct Entwurf {
+    const char* name;
+    int links, oben, breite, hoehe;
+};
+constexpr std::array<Entwurf, 10> Entwuerfe{{
+    {"Label4", 240, 0, 6495, 375},
+    {"N", 0, 360, 600, 720},
+    {"Nep", 0, 1200, 615, 4335},
+    {"Mult", 7440, 1200, 615, 4335},
+    {"Label2", 240, 5640, 6495, 375},
+    {"A", 0, 6000, 615, 735},
+    {"Label6", 7080, 6000, 1455, 1335},
+    {"Label3", 240, 6960, 6495, 375},
+    {"S", 0, 7320, 615, 735},
+    {"Label7", 6840, 7680, 1935, 495},
+}};
+constexpr std::array<int, 6> EntwurfSpalten{240, 1440, 2640, 3840, 4920, 6120};
+
+QRect entwurf(std::string_view name, int i) {
+    for (const Entwurf& e : Entwuerfe) {
+        if (name == e.name) {
+            const int links = e.links != 0 ? e.links : EntwurfSpalten.at(std::size_t(i - 1));
+            return {links / 15, e.oben / 15, e.breite / 15, e.hoehe / 15};
+        }
+    }
+    return {};
 }
 
 QColor farbe(Farbe f) {
@@ -78,7 +112,7 @@ private slots:
         const QString text = qtext(e.text);
         QWidget* c = steuerelement(*w_, e, index);
         QVERIFY(c != nullptr);
-        QCOMPARE(c->geometry(), ort(e, index));
+        QCOMPARE(c->geometry(), entwurf(e.name, index));
         if (e.schriftPx > 0) {
             QCOMPARE(c->font().pixelSize(), e.schriftPx);
             QCOMPARE(c->font().family(), qtext(ui::Schriftart));

@@ -91,9 +91,8 @@ inline bool istGrau(QRgb p) {
 
 // Where the layout table puts a control, in pixels: index i (1..6) of a row of fields or rods.
 inline QRect ort(const ui::Steuerelement& e, int i = 1) {
-    const int links =
-        e.links == ui::KeineSpalte ? ui::Spalten[static_cast<std::size_t>(i - 1)] : e.links;
-    return {ui::px(links), ui::px(e.oben), ui::px(e.breite), ui::px(e.hoehe)};
+    const ui::Platz p = ui::platz(e, i);
+    return {ui::px(p.links), ui::px(p.oben), ui::px(p.breite), ui::px(p.hoehe)};
 }
 
 // The band of panel pixel rows that hold red ink, as [first, last]; {-1, -1} when none.
