@@ -28,6 +28,7 @@ inline constexpr Farbe Ueberschriftfarbe{255, 192, 192};
 inline constexpr Farbe Hinweisfarbe{192, 192, 0};
 inline constexpr Farbe Tafelfarbe{255, 255, 255};
 inline constexpr Farbe Tafelrand{96, 96, 96};
+inline constexpr int TafelrandPx = 1; // a panel's single border; its lines are printed inside it
 
 // A digit field as the page draws it, after the desktop toolkit's own style: the desktop
 // takes these from its style instead.

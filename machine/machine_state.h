@@ -11,6 +11,12 @@
 
 namespace rechenmaschine {
 
+// How a rod prints a row: one line for the cell's tens, one for its units, each after its
+// indent; the multiplier column prints one line a row.
+inline constexpr std::array<std::string_view, 2> Stabeinzuege{"  ", "     "};
+inline constexpr int StabzeilenJeReihe = static_cast<int>(Stabeinzuege.size());
+inline constexpr int SpaltenzeilenJeReihe = 1;
+
 // Slot 0 of the digit arrays is never used; slots 1..6 mirror the fields 1..6.
 struct Maschinenzustand {
     std::array<std::int16_t, 7> NZiffer{};

@@ -25,8 +25,9 @@ void Maschine::Zeichne_Neper_neu() {
         for (std::int32_t j = 1; j <= 9; ++j) {
             stab.setTextColor(j == z_.Zeile ? Hervorhebung : Normalfarbe);
             z_.Zelle = zellentext(z_.NZiffer[static_cast<std::size_t>(i)], j);
-            stab.printLine(verbinde("  ", z_.Zelle.substr(0, 1)));
-            stab.printLine(verbinde("     ", z_.Zelle.substr(1, 1)));
+            for (std::size_t k = 0; k < Stabeinzuege.size(); ++k) {
+                stab.printLine(verbinde(Stabeinzuege[k], z_.Zelle.substr(k, 1)));
+            }
         }
     }
     Mult_.clear();

@@ -50,6 +50,9 @@ struct Feld {
     static constexpr Feld an(std::size_t position) {
         return {AlleEinheiten.at(position / Stellen), static_cast<int>(position % Stellen) + 1};
     }
+    // The Tab ring: Tab goes to the next field, Shift+Tab to the previous one, round the 18.
+    constexpr Feld naechstes() const { return an((position() + 1) % Feldanzahl); }
+    constexpr Feld voriges() const { return an((position() + Feldanzahl - 1) % Feldanzahl); }
     friend constexpr bool operator==(const Feld&, const Feld&) = default;
 };
 

@@ -18,12 +18,10 @@ inline constexpr std::string_view NaechsteAufgabe = texte::t("panel.naechste");
 // "Aufgabe 3: 347 · 6" on its button, for a screen reader.
 inline constexpr std::string_view AufgabeTitel = texte::t("panel.aufgabe_titel");
 
-// Keys no field rule and no browser uses, by their names in the browser's key events: the panel
-// opened and closed, the hint, the demonstration, the next and (with Shift) the previous
-// exercise.
-inline constexpr std::string_view TastePanel = "F2";
-inline constexpr std::string_view TasteTipp = "F4";    // with Shift: the demonstration
-inline constexpr std::string_view TasteAufgabe = "F8"; // with Shift: the previous one
+// The keys that work the panel from a field, by the browser's names.
+inline constexpr std::string_view TastePanel = browser::Panel;
+inline constexpr std::string_view TasteTipp = browser::Tipp;       // with Shift: the demonstration
+inline constexpr std::string_view TasteAufgabe = browser::Aufgabe; // with Shift: the previous one
 
 // Beside the window as high as it, or below it as wide as it.
 inline constexpr Groesse AufgabenNeben{300, px(FensterHoehe)};

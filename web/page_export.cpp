@@ -59,8 +59,9 @@ constexpr std::array<Benannt<Farbe>, 13> Farben{{
 }};
 
 // Every size of the style sheet, in pixels, by the name the sheet uses (as --name).
-constexpr std::array<Benannt<int>, 12> Masse{{
+constexpr std::array<Benannt<int>, 13> Masse{{
     {"abstand", ui::Abstand},
+    {"tafelrand", ui::TafelrandPx},
     {"tasten-breite", ui::TastenNeben.breite},
     {"tasten-hoehe", ui::TastenNeben.hoehe},
     {"tasten-unter-breite", ui::TastenUnter.breite},
@@ -77,12 +78,12 @@ constexpr std::array<Benannt<int>, 12> Masse{{
 // The browser's names of the keys a Windows key code stands for, as the desktop passes them
 // on; letters, digits and F1..F24 the page counts from their first.
 constexpr std::array<Benannt<std::int16_t>, 18> Codes{{
-    {"ArrowLeft", taste::Links},
-    {"ArrowUp", taste::Hoch},
-    {"ArrowRight", taste::Rechts},
-    {"ArrowDown", taste::Runter},
+    {ui::browser::Links, taste::Links},
+    {ui::browser::Hoch, taste::Hoch},
+    {ui::browser::Rechts, taste::Rechts},
+    {ui::browser::Runter, taste::Runter},
     {"Backspace", taste::Ruecktaste},
-    {"Tab", taste::Tab},
+    {ui::browser::Tab, taste::Tab},
     {"Enter", taste::Eingabe},
     {"Shift", taste::UmschaltTaste},
     {"Control", taste::StrgTaste},
@@ -127,11 +128,27 @@ void skript(std::string& o) {
     schliesse(o, '}');
     o += ',';
     zahl(o, "c", taste::C);
+    o += "\"namen\":{";
+    text(o, "tab", ui::browser::Tab);
+    text(o, "hoch", ui::browser::Hoch);
+    text(o, "runter", ui::browser::Runter);
+    text(o, "c", ui::browser::C);
+    text(o, "cTaste", ui::browser::CTaste);
+    schliesse(o, '}');
+    o += ',';
     zahl(o, "f1", taste::F1);
     zahl(o, "umschalt", taste::Umschalt);
     zahl(o, "strg", taste::Strg);
     zahl(o, "alt", taste::Alt);
     text(o, "schrift", ui::Seitenschrift);
+    // The Tab ring by position: the next field's, then the previous one's.
+    o += "\"tabring\":[";
+    for (std::size_t k = 0; k < Feldanzahl; ++k) {
+        const Feld feld = Feld::an(k);
+        o += '[' + std::to_string(feld.naechstes().position()) + ',' +
+             std::to_string(feld.voriges().position()) + "],";
+    }
+    schliesse(o, ']');
     schliesse(o, '}');
 }
 

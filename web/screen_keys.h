@@ -3,6 +3,7 @@
 // The desktop window has the keyboard and shows none of them.
 #pragma once
 
+#include "browser_keys.h"
 #include "texts/texts.h"
 
 #include <array>
@@ -20,13 +21,13 @@ struct Bildschirmtaste {
 };
 
 inline constexpr std::array<Bildschirmtaste, 7> Bildschirmtasten{{
-    {texte::t("taste.umschalt_tab"), "\u2190 Tab", "Tab", "Tab", true, "zurueck"},
-    {texte::t("taste.tab"), "Tab \u2192", "Tab", "Tab", false, "vor"},
-    {texte::t("taste.hoch"), "\u2191", "ArrowUp", "ArrowUp", false, "hoch"},
-    {texte::t("taste.links"), "\u2190", "ArrowLeft", "ArrowLeft", false, "links"},
-    {texte::t("taste.c"), "C", "c", "KeyC", false, "c"},
-    {texte::t("taste.rechts"), "\u2192", "ArrowRight", "ArrowRight", false, "rechts"},
-    {texte::t("taste.runter"), "\u2193", "ArrowDown", "ArrowDown", false, "runter"},
+    {texte::t("taste.umschalt_tab"), "\u2190 Tab", browser::Tab, browser::Tab, true, "zurueck"},
+    {texte::t("taste.tab"), "Tab \u2192", browser::Tab, browser::Tab, false, "vor"},
+    {texte::t("taste.hoch"), "\u2191", browser::Hoch, browser::Hoch, false, "hoch"},
+    {texte::t("taste.links"), "\u2190", browser::Links, browser::Links, false, "links"},
+    {texte::t("taste.c"), "C", browser::C, browser::CTaste, false, "c"},
+    {texte::t("taste.rechts"), "\u2192", browser::Rechts, browser::Rechts, false, "rechts"},
+    {texte::t("taste.runter"), "\u2193", browser::Runter, browser::Runter, false, "runter"},
 }};
 
 inline constexpr std::string_view TastenName = texte::t("seite.tasten");

@@ -127,11 +127,11 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
     // Before the first field exists: with a screen reader running, Qt makes and keeps an
     // accessible object for each widget as it is created.
     installiereBarrierefreiheit();
-    // Made in tab order, which is then N(1)..N(6), A(1)..A(6), S(1)..S(6), and round again.
+    // Made in tab order, each after the one before it in the ring; the toolkit closes the ring.
     for (std::size_t k = 0; k < Feldanzahl; ++k) {
         felder_[k] = erzeugeFeld(Feld::an(k), this);
         if (k > 0) {
-            setTabOrder(felder_[k - 1], felder_[k]);
+            setTabOrder(felder_[Feld::an(k).voriges().position()], felder_[k]);
         }
         connect(felder_[k], &Ziffernfeld::tasteGedrueckt, this,
                 [this, k](std::int16_t code, std::int16_t shift) {
@@ -141,11 +141,12 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
 
     const auto& nep = ui::element("Nep");
     for (int i = 1; i <= 6; ++i) {
-        tafeln_.at(static_cast<std::size_t>(i - 1)) =
-            erzeugeTafel(QStringLiteral("Nep%1").arg(i), 2, pixel(nep, i), nep.schriftPx, this);
+        tafeln_.at(static_cast<std::size_t>(i - 1)) = erzeugeTafel(
+            QStringLiteral("Nep%1").arg(i), StabzeilenJeReihe, pixel(nep, i), nep.schriftPx, this);
     }
     const auto& mult = ui::element("Mult");
-    tafeln_.back() = erzeugeTafel(QStringLiteral("Mult"), 1, pixel(mult), mult.schriftPx, this);
+    tafeln_.back() = erzeugeTafel(QStringLiteral("Mult"), SpaltenzeilenJeReihe, pixel(mult),
+                                  mult.schriftPx, this);
 
     ansager_ = new Ansager(this);
     const Bild& bild = sitzung_.bild();

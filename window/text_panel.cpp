@@ -12,7 +12,7 @@
 namespace rechenmaschine {
 
 namespace {
-constexpr int Rand = 1; // the single border; printing starts inside it
+constexpr int Rand = ui::TafelrandPx;
 
 } // namespace
 

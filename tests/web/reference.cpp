@@ -25,9 +25,9 @@ int main() {
         int code = 0, shift = 0;
         in >> was >> code >> shift;
         if (was == "tab") {
-            fokus = (fokus + 1) % Feldanzahl;
+            fokus = Feld::an(fokus).naechstes().position();
         } else if (was == "backtab") {
-            fokus = (fokus + Feldanzahl - 1) % Feldanzahl;
+            fokus = Feld::an(fokus).voriges().position();
         } else if (was == "key") {
             const Feld feld = Feld::an(fokus);
             folge(s.KeyDown(feld.einheit, feld.index, static_cast<std::int16_t>(code),

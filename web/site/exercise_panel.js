@@ -69,10 +69,10 @@ function aufgabenfeld(seite, passe) {
     // The keys the browser names for the machine's key codes, as a keyboard would send them.
     const namen = Object.fromEntries(Object.entries(Fakten.codes).map(([k, c]) => [c, k]));
     const ereignis = (code) => {
-        const key = code === Fakten.c ? 'c' : namen[code];
+        const key = code === Fakten.c ? Fakten.namen.c : namen[code];
         return {
             key,
-            code: code === Fakten.c ? 'KeyC' : key,
+            code: code === Fakten.c ? Fakten.namen.cTaste : key,
             shiftKey: false,
             ctrlKey: false,
             altKey: false,

@@ -15,7 +15,7 @@
         if (e.key in Fakten.codes) return Fakten.codes[e.key];
         if (/^[a-z0-9]$/i.test(e.key)) return e.key.toUpperCase().charCodeAt(0);
         // A layout without Latin letters puts another letter on the C key; it is still C.
-        if (e.code === 'KeyC' && /^\p{L}$/u.test(e.key)) return Fakten.c;
+        if (e.code === Fakten.namen.cTaste && /^\p{L}$/u.test(e.key)) return Fakten.c;
         const f = /^F([1-9]|1[0-9]|2[0-4])$/.exec(e.key);
         return f ? Fakten.f1 - 1 + Number(f[1]) : 0;
     }
@@ -120,19 +120,18 @@
             }
             if (this.eigeneTaste?.(ev)) return;  // the exercises' keys
             // WebKitGTK gives Shift+Tab as key "Unidentified" and code "Tab".
-            if ((ev.key === 'Tab' || ev.code === 'Tab') && !ev.ctrlKey && !ev.altKey &&
-                !ev.metaKey) {
+            if ((ev.key === Fakten.namen.tab || ev.code === Fakten.namen.tab) && !ev.ctrlKey &&
+                !ev.altKey && !ev.metaKey) {
                 // Round the 18 fields; the focus never leaves the machine.
                 ev.preventDefault();
-                const n = this.felder.length;
-                const ziel = this.felder[(position + (ev.shiftKey ? n - 1 : 1)) % n];
+                const ziel = this.felder[Fakten.tabring[position][ev.shiftKey ? 1 : 0]];
                 ziel.focus();
                 // The caret after the digit, with nothing selected: a screen reader would read
                 // a selection as news ("selected", "unselected") on every Tab.
                 ziel.setSelectionRange(ziel.value.length, ziel.value.length);
                 return;
             }
-            if (ev.key === 'ArrowUp' || ev.key === 'ArrowDown') {
+            if (ev.key === Fakten.namen.hoch || ev.key === Fakten.namen.runter) {
                 // A one-line field on the desktop leaves its caret where it is on Up and Down;
                 // a browser's moves it to an end, and a screen reader reads the digit it passes.
                 ev.preventDefault();

@@ -92,7 +92,8 @@ function bildschirmtasten(seite) {
     // A key of the keyboard, or of a demonstration, lights its key on the screen, for a class
     // watching the projector.
     const passt = (taste, ev) => (ev.key === taste.dataset.key || ev.code === taste.dataset.code) &&
-        (taste.dataset.key !== 'Tab' || ev.shiftKey === (taste.dataset.umschalt === '1'));
+        (taste.dataset.key !== Fakten.namen.tab ||
+         ev.shiftKey === (taste.dataset.umschalt === '1'));
     seite.leuchte = (ev) => {
         const taste = tasten.find((t) => passt(t, ev));
         if (feld.hidden || !taste) return;
