@@ -115,9 +115,16 @@ def whiteboard(driver, url):
     lit = ("return [...document.querySelectorAll('.taste.leuchtet')]"
            ".map((t) => t.getAttribute('aria-label'))")
     for senden, halten, name in [(Keys.TAB, None, "Tab"), (Keys.TAB, Keys.SHIFT, "Umschalt+Tab")]:
-        time.sleep(0.3)  # the last light gone out
+        # No light left from the key before, and this one's long enough to be seen: on a loaded
+        # machine the page's timers run late, so a fixed pause before and none after let an
+        # arrow's light still shine beside Tab's, or Tab's be out before it was read.
+        driver.execute_script("document.getElementById('tasten').dataset.leuchten = 60000;"
+                              "for (const t of document.querySelectorAll('.taste.leuchtet'))"
+                              " t.classList.remove('leuchtet');")
         driver.tasten([(senden, halten)])
-        leuchten = driver.execute_script(lit)
+        ende = time.time() + 10
+        while not (leuchten := driver.execute_script(lit)) and time.time() < ende:
+            time.sleep(0.05)
         check(leuchten == [name], f"whiteboard: {name} on the keyboard lights its key alone ({leuchten})")
     browser.open_page(driver, url)
     check(not driver.execute_script("return document.getElementById('tasten').hidden"),
