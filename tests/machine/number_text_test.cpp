@@ -29,11 +29,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ZahlAusTextTest,
                                            TextFall{"1 ", 0}, TextFall{"x", 0}, TextFall{"1e3", 0},
                                            TextFall{"\xc2\xb3", 0}));
 
-TEST(textAusZahl, IsPlainDecimalWithoutLeadingBlank) {
-    EXPECT_EQ(textAusZahl(7), "7");
-    EXPECT_EQ(textAusZahl(0), "0");
-    EXPECT_EQ(textAusZahl(1000), "1000");
-    EXPECT_EQ(textAusZahl(999999), "999999");
+// The other way, on the pairs a field, a row or a place is written with: no leading blank (as the
+// design's language puts before a number) and no padding.
+TEST(textAusZahl, WritesThePairsBack) {
+    for (const TextFall f :
+         {TextFall{"0", 0}, TextFall{"7", 7}, TextFall{"1000", 1000}, TextFall{"999999", 999999}}) {
+        EXPECT_EQ(textAusZahl(f.erwartet), f.text);
+    }
 }
 
 } // namespace
