@@ -12,7 +12,7 @@ Installs what the tests need (scripts/setup.sh --tests: about 350 packages, 400 
   soak        100,000 random keys through the real window
   suite       the whole suite: the window and the page in three browsers, the screen
               reader, the package, Wayland; it ends with ctest's summary line
-About 20 minutes on two cores, and 5 more to install the packages. The same in a fresh
+About 20 minutes on two cores, the packages included. The same in a fresh
 Debian 13 root is a command of its own: scripts/debian13.sh."
 skip=,
 while (($#)); do
