@@ -30,12 +30,21 @@ public:
             zeichen_[i] = text[i];
         }
     }
+    // A number's six digits, 0 to 999999: a goal the program makes while it runs.
+    static constexpr Muster zahl(std::int32_t wert) {
+        Muster m;
+        for (std::size_t i = Stellen; i-- > 0; wert /= 10) {
+            m.zeichen_[i] = static_cast<char>('0' + wert % 10);
+        }
+        return m;
+    }
     // The place `stelle`, 1 to 6 from the left.
     constexpr char an(int stelle) const {
         return zeichen_.at(static_cast<std::size_t>(stelle - 1));
     }
 
 private:
+    constexpr Muster() = default;
     std::array<char, Stellen> zeichen_{};
 };
 

@@ -7,6 +7,7 @@
 #include "entry.h"
 #include "german.h"
 #include "german_exercises.h"
+#include "german_tasks.h"
 
 #include <array>
 #include <cstddef>
@@ -30,7 +31,8 @@ consteval std::array<Eintrag, A + B> verbinde(const std::array<Eintrag, A>& a,
     return alle;
 }
 
-inline constexpr auto Deutsch = verbinde(DeutschAllgemein, DeutschUebungen);
+inline constexpr auto Deutsch =
+    verbinde(verbinde(DeutschAllgemein, DeutschUebungen), DeutschRechnungen);
 
 consteval bool namenEindeutig() {
     for (std::size_t i = 0; i < Deutsch.size(); ++i) {
