@@ -66,6 +66,11 @@ def tablet(driver, url, breite, hoehe, rechnen):
     check(driver.execute_script(GANZ) == [True] * 3, f"{groesse}: window and keys whole, no scrolling")
     if not rechnen:
         return
+    # A tap is a touch and its release sent one after the other: on a loaded machine the test
+    # may send the release after the page's repeat delay, which makes it a held key. The taps
+    # get a repeat delay no run reaches; the held key below gets the page's own.
+    nach = driver.execute_script("const t = document.getElementById('tasten');"
+                                 "const n = t.dataset.nach; t.dataset.nach = 600000; return n;")
     for name in RECHNUNG:
         tippe(driver, name)
     ziffern, fokus, reihe, _ = driver.execute_script(ZUSTAND)
@@ -82,6 +87,7 @@ def tablet(driver, url, breite, hoehe, rechnen):
     zustand = driver.execute_script(ZUSTAND)
     check(zustand[1:] == ["A5", 5, "Reihe 5: 00 00 00 15 20 35"],
           f"{groesse}: Shift+Tab and Up on the screen act and announce as the keys ({zustand})")
+    driver.execute_script("document.getElementById('tasten').dataset.nach = arguments[0]", nach)
     tippe(driver, "Pfeil rechts", halten=1.0)
     mal = (int(driver.execute_script(ZUSTAND)[0][6:12]) - 2082) // 10
     check(mal > 3, f"{groesse}: a key held down for a second repeats ({mal} times)")
