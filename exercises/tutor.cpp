@@ -126,13 +126,24 @@ Uebungsstand Uebung::nachTick(const Bild& bild) const {
     return stand;
 }
 
-Uebungsstand Uebung::nachTaste(const Bild& bild) {
-    Uebungsstand stand = nachTick(bild);
-    if (stand.zielErfuellt) {
+Uebungsstand Uebung::nachTaste(const Bild& bild, std::int16_t tastencode) {
+    const bool regeltaste = tastencode == taste::Links || tastencode == taste::Rechts ||
+                            tastencode == taste::Hoch || tastencode == taste::Runter ||
+                            tastencode == taste::C;
+    return regeltaste ? pruefeZiele(bild) : nachTick(bild);
+}
+
+Uebungsstand Uebung::pruefeZiele(const Bild& bild) {
+    Uebungsstand stand;
+    std::string bestaetigungen;
+    while (nachTick(bild).zielErfuellt) {
         const Schritt& erledigt = offen().schritte[schritt_++];
         stand.geschafft = true;
         stand.bestaetigung = erledigt.bestaetigung;
-        stand.meldung = std::string(erledigt.bestaetigung) + " " + anweisung(bild);
+        bestaetigungen.append(erledigt.bestaetigung).append(" ");
+    }
+    if (stand.geschafft) {
+        stand.meldung = bestaetigungen + anweisung(bild);
     }
     return stand;
 }
@@ -183,11 +194,11 @@ std::vector<Loesungstaste> vorfuehrung(const Uebung& uebung, const Bild& bild) {
 
 void spieleBis(Sitzung& sitzung, std::size_t aufgabe, std::size_t schritt) {
     Uebung u(aufgabe);
-    for (std::size_t k = 0; k < schritt; ++k) {
+    while (u.schritt() < schritt && !u.fertig()) {
         for (const Loesungstaste& t : vorfuehrung(u, sitzung.bild())) {
             druecke(sitzung, t);
         }
-        u.nachTaste(sitzung.bild());
+        u.pruefeZiele(sitzung.bild());
     }
 }
 

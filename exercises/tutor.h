@@ -6,6 +6,7 @@
 #include "exercises.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,13 @@ public:
     const Aufgabe& offen() const { return aufgaben()[aufgabe_]; }
     bool fertig() const { return schritt_ >= offen().schritte.size(); }
 
-    // After a key: a step is done when its goal holds after a key pressed while it was open,
-    // however the student got there.
-    Uebungsstand nachTaste(const Bild& bild);
+    // After a key: only the machine's five rule keys (the arrows and C) count, not Shift, Tab,
+    // Enter or a letter the machine ignores. After one, every step whose goal holds is done,
+    // however the student got there, and the next one too where its goal holds already.
+    Uebungsstand nachTaste(const Bild& bild, std::int16_t tastencode);
+    // When an exercise or step opens, or the panel does again: a step whose goal already shows
+    // is done at once, and so on.
+    Uebungsstand pruefeZiele(const Bild& bild);
     // After the start timer's tick: whether the goal holds; no step is done by it.
     Uebungsstand nachTick(const Bild& bild) const;
 

@@ -127,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE const char* rm_key(int position, int tastencode, int umscha
         return alsJson(e);
     }
     // The step's confirmation and the next instruction, after what the key itself announces.
-    const auto stand = uebung.nachTaste(s.bild());
+    const auto stand = uebung.nachTaste(s.bild(), static_cast<std::int16_t>(tastencode));
     if (stand.geschafft) {
         e.ansage += (e.ansage.empty() ? "" : " ") + stand.meldung;
         rechenmaschine::web::bestaetigung = stand.bestaetigung;
@@ -152,6 +152,12 @@ EMSCRIPTEN_KEEPALIVE const char* rm_uebung(int offen, int aufgabe, int schritt) 
         rechenmaschine::spieleBis(s, uebung.aufgabe(), uebung.schritt());
     }
     const bool sagen = uebungOffen && (oeffnet || andere);
+    // A step whose goal already shows is done as it opens: the rods already at 0, say.
+    if (sagen) {
+        if (const auto stand = uebung.pruefeZiele(s.bild()); stand.geschafft) {
+            rechenmaschine::web::bestaetigung = stand.bestaetigung;
+        }
+    }
     return ganz(sagen ? uebung.vorstellung(s.bild()) : std::string(), true);
 }
 

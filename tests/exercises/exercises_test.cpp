@@ -19,7 +19,11 @@ constexpr std::array<std::string_view, 6> Ergebnisse{"1623 + 377 = 2000", "2000 
 // demonstrations; a failure names the step.
 void spiele(Sitzung& s, std::size_t a, bool vorgefuehrt) {
     Uebung u(a);
+    u.pruefeZiele(s.bild());
     for (std::size_t k = 0; k < aufgaben()[a].schritte.size(); ++k) {
+        if (u.schritt() > k) {
+            continue; // its goal showed when it opened
+        }
         const auto& muster = aufgaben()[a].schritte[k].loesung;
         const std::vector<Loesungstaste> tasten =
             vorgefuehrt ? vorfuehrung(u, s.bild())
@@ -28,9 +32,9 @@ void spiele(Sitzung& s, std::size_t a, bool vorgefuehrt) {
             for (int m = 0; m < t.mal; ++m) {
                 const bool letzte = &t == &tasten.back() && m + 1 == t.mal;
                 s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
-                const Uebungsstand stand = u.nachTaste(s.bild());
+                const Uebungsstand stand = u.nachTaste(s.bild(), t.taste);
                 ASSERT_EQ(stand.geschafft, letzte) << "exercise " << a + 1 << ", step " << k + 1;
-                ASSERT_EQ(u.schritt(), letzte ? k + 1 : k);
+                ASSERT_EQ(u.schritt() > k, letzte);
             }
         }
     }
@@ -73,7 +77,8 @@ TEST_P(Exercise, DemonstrationReachesEachGoalFromADetour) {
                 s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
             }
         }
-        EXPECT_TRUE(u.nachTaste(s.bild()).geschafft) << "exercise " << a + 1 << ", step " << k + 1;
+        EXPECT_TRUE(u.pruefeZiele(s.bild()).geschafft)
+            << "exercise " << a + 1 << ", step " << k + 1;
     }
 }
 
@@ -88,24 +93,37 @@ TEST(Exercise, AWrongAnswerMeetsNoGoal) {
     Uebung u(3, letzter);
     for (int m = 0; m < 32; ++m) {
         s.KeyDown(Einheit::A, 6, taste::Rechts, 0);
-        ASSERT_FALSE(u.nachTaste(s.bild()).zielErfuellt) << m;
+        ASSERT_FALSE(u.nachTaste(s.bild(), taste::Rechts).geschafft) << m;
     }
     EXPECT_EQ(s.bild().ziffer({Einheit::A, 5}) + s.bild().ziffer({Einheit::A, 6}), "72");
     EXPECT_EQ(u.schritt(), letzter);
 }
 
-// A goal that already holds when its step opens is met only after a key of that step.
-TEST(Exercise, AStepIsDoneOnlyByAKeyAndSaysSoOnce) {
+// A goal that already shows when its step opens is met then, with the steps after it whose goals
+// show too; after that only a rule key of the machine's meets one, and each is said once.
+TEST(Exercise, AStepShowingItsGoalIsDoneAtOnceThenOnlyByARuleKey) {
     Sitzung s;
     s.Tick();
-    Uebung u(0);
-    EXPECT_TRUE(u.nachTick(s.bild()).zielErfuellt);
-    EXPECT_EQ(u.schritt(), 0u);
-    const Uebungsstand stand = u.nachTaste(s.bild()); // any key: the adding unit shows 000000
-    EXPECT_TRUE(stand.geschafft);
-    EXPECT_EQ(stand.meldung.find("Das Additionswerk zeigt 000000. Schritt 2 von 5: Stelle 1623"),
+    Uebung u(4); // 347 · 26 on a fresh machine: the rods, the adding unit and the memory at 0
+    const Uebungsstand offen = u.pruefeZiele(s.bild());
+    EXPECT_TRUE(offen.geschafft);
+    EXPECT_EQ(u.schritt(), 3u);
+    EXPECT_EQ(offen.meldung.find("Alle Stäbe zeigen 0. Das Additionswerk zeigt 000000. Der "
+                                 "Speicher zeigt 000000. Schritt 4 von 11: Stelle die Stäbe"),
               0u);
-    EXPECT_FALSE(u.nachTaste(s.bild()).geschafft);
+    for (const auto& [stab, ziffer] : {std::pair{4, 3}, {5, 4}, {6, 7}}) {
+        for (int m = 0; m < ziffer; ++m) {
+            s.KeyDown(Einheit::N, stab, taste::Rechts, 0); // 347 on the rods, the tutor not told
+        }
+    }
+    for (const std::int16_t andere :
+         {taste::UmschaltTaste, taste::Tab, taste::Eingabe, taste::Escape, taste::Leertaste,
+          std::int16_t{'X'}, taste::F1}) {
+        EXPECT_FALSE(u.nachTaste(s.bild(), andere).geschafft) << andere;
+    }
+    EXPECT_TRUE(u.nachTaste(s.bild(), taste::C).geschafft); // C in the adding unit, at 0
+    EXPECT_EQ(u.schritt(), 4u);
+    EXPECT_FALSE(u.nachTaste(s.bild(), taste::Rechts).geschafft);
     EXPECT_EQ(Uebung(2).vorstellung(s.bild()).find("Aufgabe 3 von 6: Ein Stab, eine Reihe"), 0u);
 }
 

@@ -1,7 +1,9 @@
 """The exercises on the page, in Chromium on an emulated tablet held upright: the window, the
 keys and the panel fit the screen at every step (and sideways and on a phone); exercise 5 done by
 taps alone, each confirmation read from the live region; its demonstration played through;
-the panel's keys; the open exercise and step remembered across a reload; the print style.
+the panel's keys; the open exercise and step remembered across a reload; a demonstration
+stopped by the pupil's key, a confirmation gone with its exercise, the focus never in the panel;
+the print style.
 Usage: exercises_test.py SITE_FOLDER_OR_ONE_FILE
 """
 import sys
@@ -36,11 +38,13 @@ return [s.felder.map((f) => f.value).join(''), u.reihe, u.uebung.aufgabe, u.uebu
 ANSAGE = "return document.getElementById('ansage').textContent"
 
 # Exercise 5, 347 x 26, by the keys on the screen from N(1), step by step: (taps, what the live
-# region says after the last of them).
+# region says after the last of them). On a fresh machine its first three steps, the rods, the
+# adding unit and the memory at 0, are done as it opens.
 T, R, U, D, C = "Tab", "Pfeil rechts", "Pfeil hoch", "Pfeil runter", "C"
+SCHRITTE = 11
+OFFEN = 4  # the step it opens at
 MAL26 = [
-    ([C], None), ([T] * 6 + [C], None), ([T] * 6 + [C], None),
-    ([T] * 9 + [R] * 3 + [T] + [R] * 4 + [T] + [R] * 7, None), ([D], None),
+    ([T] * 3 + [R] * 3 + [T] + [R] * 4 + [T] + [R] * 7, None), ([D], None),
     ([T] * 4 + [R] * 18 + [T] + [R] * 24 + [T] + [R] * 42, None),
     ([T] * 3 + [R] * 2 + [T] * 2 + [R] * 8 + [T] + [R] * 2, None), ([U] * 4, None),
     ([T] * 9 + [R] * 6, None), ([T] + [R] * 8, None), ([T] + [R] * 14, "Fertig: 347 · 26 = 9022"),
@@ -54,11 +58,15 @@ def stand(driver):
 
 
 def mit_tasten(driver):
+    ansage = driver.execute_script(ANSAGE)
+    check(f"Schritt {OFFEN} von {SCHRITTE}" in ansage,
+          f"347 · 26 on a fresh machine opens at step {OFFEN}, the units at 0 already "
+          f"({ansage[-60:]})")
     for k, (folge, gesagt) in enumerate(MAL26):
         for name in folge:
             tippe(driver, name)
         ansage = driver.execute_script(ANSAGE)
-        erwartet = gesagt or f"Schritt {k + 2} von {len(MAL26)}"
+        erwartet = gesagt or f"Schritt {k + OFFEN + 1} von {SCHRITTE}"
         if not check(erwartet in ansage, f"347 · 26 by taps, step {k + 1}: '{erwartet}' said"
                                          f" ({ansage[:60]}...)"):
             return
@@ -79,7 +87,7 @@ def vorgefuehrt(driver):
     """Each step of exercise 5 played by its demonstration, at a quicker beat."""
     tippe(driver, "Aufgabe 5: 347 · 26")
     driver.execute_script("document.getElementById('aufgaben').dataset.takt = 5")
-    for k in range(len(MAL26)):
+    for k in range(SCHRITTE):
         fuehre_vor(driver, k)
     digits, reihe = stand(driver)[:2]
     check([digits, reihe] == [ENDE, 2] and "Fertig: 347 · 26 = 9022" in driver.execute_script(ANSAGE),
@@ -105,6 +113,47 @@ def tasten_und_merken(driver, url):
           f"a reload opens exercise 5 at step 5 with the rods set ({digits}, {aufgabe}, {schritt})")
 
 
+# Every focus that enters the panel, counted: none of its updates may take the focus from the field
+# (a screen reader would hear the jump, and a key pressed then would go to the panel).
+FOKUS_ZAEHLEN = """
+window.panelFokus = 0;
+document.getElementById('aufgaben').addEventListener('focusin', () => ++window.panelFokus);
+"""
+
+
+def drei_reihen(driver):
+    """A pupil's own key stops a demonstration; a finished step's confirmation goes with its
+    exercise; the panel never takes the focus, so an F8 right after a finished step counts."""
+    driver.execute_script(FOKUS_ZAEHLEN)
+    s = "const s = window.rechenmaschine.seite;"
+    # 347 · 6 at its 18 hundreds, demonstrated slowly; the pupil's Right after two beats.
+    driver.execute_script(s + "s.zeichne(s.rufe('rm_uebung', 1, 3, 4));"
+                          "document.getElementById('aufgaben').dataset.takt = 300;"
+                          "document.getElementById('A4').focus();")
+    tippe(driver, "Vorführen", selektor="#vorfuehren")
+    driver.execute_async_script("setTimeout(arguments[0], 700)")
+    driver.tasten([(Keys.ARROW_RIGHT, None)])
+    nach_taste = stand(driver)[0]
+    driver.execute_async_script("setTimeout(arguments[0], 1200)")
+    knopf = driver.execute_script("return document.getElementById('vorfuehren').textContent")
+    check(stand(driver)[0] == nach_taste and knopf == "Vorführen",
+          f"a key of the pupil's own stops the demonstration ({nach_taste} -> {stand(driver)[0]})")
+    # Exercise 2 with the adding unit not at 0: C confirms its first step, F8 right after it
+    # opens exercise 3, whose rods (347) are not at 0 yet: no confirmation of exercise 2 shown.
+    driver.execute_script(s + "s.zeichne(s.rufe('rm_uebung', 1, 1, 0));")
+    driver.tasten([("c", None), (Keys.F8, None)])
+    zustand = stand(driver)
+    bestaetigung = driver.execute_script("return document.getElementById('a-bestaetigung')"
+                                         ".textContent")
+    check(zustand[2:4] == [2, 0] and bestaetigung == "",
+          f"F8 right after a finished step opens the next exercise without the last one's "
+          f"confirmation ({zustand[2:4]}, '{bestaetigung}')")
+    fokus = driver.execute_script("return window.panelFokus")
+    check(fokus == 0 and zustand[5] == "A4",
+          f"the panel's updates leave the focus in the field ({fokus} times in the panel, "
+          f"{zustand[5]})")
+
+
 def main(site):
     with browser.page(site) as url, browser.chromium() as driver:
         for breite, hoehe in [(1180, 820), (390, 844), (820, 1180)]:
@@ -117,11 +166,14 @@ def main(site):
             zu_gross = driver.execute_script(PASST)
             check(ganz == [True] * 3 and zu_gross == [],
                   f"{breite} x {hoehe}: window, keys and panel whole at every step ({zu_gross})")
+        driver.execute_script("localStorage.clear()")  # a fresh machine, the panel closed
         browser.open_page(driver, url)
+        tippe(driver, "Aufgaben", selektor="#zeige-aufgaben")
         tippe(driver, "Aufgabe 5: 347 · 26")
         mit_tasten(driver)
         vorgefuehrt(driver)
         tasten_und_merken(driver, url)
+        drei_reihen(driver)
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         gedruckt = driver.execute_script("""return ['fenster', 'aufgaben', 'tasten', 'leiste'].map(
             (id) => document.getElementById(id).getClientRects().length > 0)""")
