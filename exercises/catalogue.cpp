@@ -150,6 +150,7 @@ constexpr std::array MalSechs{
 
 // 347 x 26
 constexpr std::array Reihe6Addieren{rechts(A, 4, 18), rechts(A, 5, 24), rechts(A, 6, 42)};
+constexpr std::array Reihe6Zellen{Zelle{18, 2}, Zelle{24, 1}, Zelle{42, 0}};
 constexpr std::array Merke2082{rechts(S, 3, 2), rechts(S, 5, 8), rechts(S, 6, 2)};
 constexpr std::array Reihe2{hoch(4)};
 constexpr std::array Tausender6{rechts(A, 3, 6)};
@@ -165,7 +166,8 @@ constexpr std::array MalSechsundzwanzig{
             t("mal_sechsundzwanzig.1.hinweis"),
             t("mal_sechsundzwanzig.1.bestaetigung"),
             {.N = "000347", .A = "002082", .S = "000000"},
-            Reihe6Addieren},
+            Reihe6Addieren,
+            Reihe6Zellen},
     Schritt{t("mal_sechsundzwanzig.2.anweisung"),
             t("mal_sechsundzwanzig.2.hinweis"),
             t("mal_sechsundzwanzig.2.bestaetigung"),

@@ -66,12 +66,20 @@ struct Loesungstaste {
     int mal = 1;
 };
 
+// A cell of a multiplication row as a step adds it: its value, the rod's digit times the row,
+// and the place of its units (0: the ones).
+struct Zelle {
+    int wert;
+    int stelle;
+};
+
 struct Schritt {
     std::string_view anweisung;
     std::string_view hinweis;
     std::string_view bestaetigung; // said when its goal is met, before the next instruction
     Ziel ziel;
     std::span<const Loesungstaste> loesung;
+    std::span<const Zelle> zellen = {}; // a row's cells the step adds, in any order
 };
 
 struct Aufgabe {

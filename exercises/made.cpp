@@ -12,7 +12,7 @@ using texte::fuelle;
 using texte::t;
 
 void Macher::schritt(std::string anweisung, std::string_view hinweis, std::string_view bestaetigung,
-                     std::vector<Loesungstaste> tasten, int zielreihe) {
+                     std::vector<Loesungstaste> tasten, int zielreihe, std::vector<Zelle> zellen) {
     if (!vorspann_.empty()) {
         anweisung = vorspann_ + " " + anweisung;
         vorspann_.clear();
@@ -21,9 +21,11 @@ void Macher::schritt(std::string anweisung, std::string_view hinweis, std::strin
         return w ? Muster::zahl(*w) : Muster("??????");
     };
     g_.loesungen_.push_back(std::move(tasten));
-    g_.schritte_.push_back(
-        {text(std::move(anweisung)), text(std::string(hinweis)), text(std::string(bestaetigung)),
-         Ziel{muster(n_), muster(a_), muster(s_), zielreihe}, g_.loesungen_.back()});
+    g_.zellen_.push_back(std::move(zellen));
+    g_.schritte_.push_back({text(std::move(anweisung)), text(std::string(hinweis)),
+                            text(std::string(bestaetigung)),
+                            Ziel{muster(n_), muster(a_), muster(s_), zielreihe},
+                            g_.loesungen_.back(), g_.zellen_.back()});
 }
 
 void Macher::summeNull() {

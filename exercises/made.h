@@ -31,6 +31,7 @@ private:
     // Deques: what the exercise's views point into keeps its place as more is added.
     std::deque<std::string> texte_;
     std::deque<std::vector<Loesungstaste>> loesungen_;
+    std::deque<std::vector<Zelle>> zellen_;
     std::vector<Schritt> schritte_;
     Rechnung rechnung_;
     Aufgabe aufgabe_;

@@ -65,7 +65,8 @@ private:
         return g_.texte_.back();
     }
     void schritt(std::string anweisung, std::string_view hinweis, std::string_view bestaetigung,
-                 std::vector<Loesungstaste> tasten, int zielreihe = 0);
+                 std::vector<Loesungstaste> tasten, int zielreihe = 0,
+                 std::vector<Zelle> zellen = {});
     void summeNull();
     void speicherNull();
     void setze(std::int32_t w);
@@ -75,7 +76,8 @@ private:
     void teilen();
     std::vector<Loesungstaste> zurReihe(int reihe);
     // A cell of each rod in the row, `weg` taken or added, its units `versatz` places left.
-    std::vector<Loesungstaste> zellen(int reihe, int versatz, bool weg, std::string& liste) const;
+    std::vector<Loesungstaste> zellen(int reihe, int versatz, bool weg, std::string& liste,
+                                      std::vector<Zelle>& werte) const;
     bool pruefe() const;
 
     Rechnung r_;

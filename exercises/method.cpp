@@ -44,8 +44,8 @@ std::vector<Loesungstaste> Macher::zurReihe(int reihe) {
                         : Loesungstaste{feld, taste::Hoch, 9 - runter}};
 }
 
-std::vector<Loesungstaste> Macher::zellen(int reihe, int versatz, bool weg,
-                                          std::string& liste) const {
+std::vector<Loesungstaste> Macher::zellen(int reihe, int versatz, bool weg, std::string& liste,
+                                          std::vector<Zelle>& werte) const {
     std::vector<Loesungstaste> tasten;
     for (int i = 1; i <= Stellen; ++i) {
         const int z = ziffer(*n_, Stellen - i);
@@ -53,6 +53,7 @@ std::vector<Loesungstaste> Macher::zellen(int reihe, int versatz, bool weg,
             continue;
         }
         liste += (liste.empty() ? "" : ", ") + zellentext(z, reihe);
+        werte.push_back({z * reihe, Stellen - i + versatz});
         tasten.push_back(
             {{Einheit::A, i - versatz}, weg ? taste::Links : taste::Rechts, z * reihe});
     }
@@ -72,7 +73,8 @@ void Macher::malnehmen() {
         schritt(fuelle(t("reihe.anweisung"), {reihe, Bei.at(static_cast<std::size_t>(q))}),
                 t("reihe.hinweis"), text(fuelle(t("reihe.bestaetigung"), {reihe})), zurReihe(m), m);
         std::string liste;
-        std::vector<Loesungstaste> tasten = zellen(m, q, false, liste);
+        std::vector<Zelle> werte;
+        std::vector<Loesungstaste> tasten = zellen(m, q, false, liste, werte);
         const std::int32_t vorher = *a_;
         const std::int32_t teil = *n_ * m * zehnHoch(q);
         a_ = vorher + teil;
@@ -82,7 +84,7 @@ void Macher::malnehmen() {
                 text(vorher == 0 ? fuelle(t("zellen.bestaetigung"), {zahl(*n_), faktor, zahl(teil)})
                                  : fuelle(t("zellen.zusammen"),
                                           {zahl(*n_), faktor, zahl(teil), zahl(*a_)})),
-                std::move(tasten));
+                std::move(tasten), 0, std::move(werte));
     }
 }
 
@@ -105,7 +107,8 @@ void Macher::teilen() {
         }
         std::vector<Loesungstaste> tasten = zurReihe(q);
         std::string liste;
-        for (const Loesungstaste& zelle : zellen(q, k, true, liste)) {
+        std::vector<Zelle> werte; // taken away, not added: no cells for the adding unit's hints
+        for (const Loesungstaste& zelle : zellen(q, k, true, liste, werte)) {
             tasten.push_back(zelle);
         }
         tasten.push_back({{Einheit::S, feldDerStelle(k)}, taste::Rechts, q});

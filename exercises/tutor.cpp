@@ -1,6 +1,7 @@
 #include "tutor.h"
 
 #include "machine/key_codes.h"
+#include "mistakes.h"
 #include "texts/texts.h"
 
 #include <cstdlib>
@@ -16,6 +17,15 @@ const Muster& soll(const Ziel& ziel, Einheit e) {
 
 int ziffer(const Bild& bild, Feld feld) {
     return bild.ziffer(feld)[0] - '0';
+}
+
+// The adding unit's number.
+std::int32_t summe(const Bild& bild) {
+    std::int32_t w = 0;
+    for (int i = 1; i <= Stellen; ++i) {
+        w = w * 10 + ziffer(bild, {Einheit::A, i});
+    }
+    return w;
 }
 
 // The number a unit shows, "9022" for 009022.
@@ -118,6 +128,13 @@ Uebung::Uebung(std::size_t aufgabe, std::size_t schritt) {
 void Uebung::waehle(std::size_t aufgabe, std::size_t schritt) {
     aufgabe_ = aufgabe < aufgaben().size() ? aufgabe : 0;
     schritt_ = schritt < offen().schritte.size() ? schritt : 0;
+    start_.reset();
+    fehlerGesagt_ = false;
+}
+
+void Uebung::oeffneSchritt(const Bild& bild) {
+    start_ = summe(bild);
+    fehlerGesagt_ = false;
 }
 
 Uebungsstand Uebung::nachTick(const Bild& bild) const {
@@ -130,10 +147,23 @@ Uebungsstand Uebung::nachTaste(const Bild& bild, std::int16_t tastencode) {
     const bool regeltaste = tastencode == taste::Links || tastencode == taste::Rechts ||
                             tastencode == taste::Hoch || tastencode == taste::Runter ||
                             tastencode == taste::C;
-    return regeltaste ? pruefeZiele(bild) : nachTick(bild);
+    if (!regeltaste) {
+        return nachTick(bild);
+    }
+    Uebungsstand stand = pruefeZiele(bild);
+    if (!stand.geschafft && !fertig() && !fehlerGesagt_) {
+        stand.fehler =
+            zuViel(offen().schritte[schritt_], *start_, summe(bild));
+        fehlerGesagt_ = !stand.fehler.empty();
+        fehlerzahl_ += fehlerGesagt_ ? 1 : 0;
+    }
+    return stand;
 }
 
 Uebungsstand Uebung::pruefeZiele(const Bild& bild) {
+    if (!start_) {
+        oeffneSchritt(bild);
+    }
     Uebungsstand stand;
     std::string bestaetigungen;
     while (nachTick(bild).zielErfuellt) {
@@ -144,6 +174,7 @@ Uebungsstand Uebung::pruefeZiele(const Bild& bild) {
     }
     if (stand.geschafft) {
         stand.meldung = bestaetigungen + anweisung(bild);
+        oeffneSchritt(bild);
     }
     return stand;
 }
@@ -152,6 +183,17 @@ std::string Uebung::vorstellung(const Bild& bild) const {
     return texte::fuelle(texte::t("uebung.vorstellung"),
                          {std::to_string(aufgabe_ + 1), std::to_string(aufgaben().size()),
                           offen().titel, offen().einleitung, anweisung(bild)});
+}
+
+std::string Uebung::hinweis(const Bild& bild) const {
+    if (fertig()) {
+        return {};
+    }
+    const Schritt& s = offen().schritte[schritt_];
+    // Nothing done yet: the step's own hint says how to begin.
+    const std::string noch = start_ && *start_ != summe(bild) ? nochFehlt(s, *start_, summe(bild))
+                                                               : std::string();
+    return noch.empty() ? std::string(s.hinweis) : noch;
 }
 
 std::string Uebung::fortschritt() const {

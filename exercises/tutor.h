@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Uebungsstand {
     bool geschafft = false;        // this key finished the step, and the next one (if any) is open
     std::string_view bestaetigung; // the finished step's confirmation
     std::string meldung;           // what to say: the confirmation and the next instruction, or ""
+    std::string fehler;            // a mistake this key showed, said once a step, or ""
 };
 
 class Uebung {
@@ -44,6 +46,11 @@ public:
     // What a student hears when the exercise opens: "Aufgabe 4 von 6: 347 · 6. ..." with its
     // introduction and the open step's instruction.
     std::string vorstellung(const Bild& bild) const;
+    // The open step's hint from what the machine shows: what is still missing ("Noch 24 Zehner
+    // und 42 Einer."), or the step's own hint where that says more.
+    std::string hinweis(const Bild& bild) const;
+    // The mistakes named so far.
+    int fehlerzahl() const { return fehlerzahl_; }
     // "Schritt 2 von 5", or "" once all are done.
     std::string fortschritt() const;
     // The open step's instruction after its progress, "Schritt 2 von 5: ...", or the result
@@ -51,8 +58,15 @@ public:
     std::string anweisung(const Bild& bild) const;
 
 private:
+    void oeffneSchritt(const Bild& bild);
+
     std::size_t aufgabe_ = 0;
     std::size_t schritt_ = 0;
+    // The adding unit's number when the open step opened: told when the tutor first sees the
+    // machine after a step or an exercise opens.
+    std::optional<std::int32_t> start_;
+    bool fehlerGesagt_ = false; // the open step's mistake said already
+    int fehlerzahl_ = 0;
 };
 
 // The keys that demonstrate the open step from what the machine shows: its model solution where

@@ -9,7 +9,7 @@
 
 namespace rechenmaschine::texte {
 
-inline constexpr std::array<Eintrag, 61> DeutschRechnungen{{
+inline constexpr std::array<Eintrag, 66> DeutschRechnungen{{
     // A task's title and result; the quotient with its remainder.
     {"rechnung.plus", "{0} + {1}"},
     {"rechnung.minus", "{0} \u2212 {1}"},
@@ -88,6 +88,16 @@ inline constexpr std::array<Eintrag, 61> DeutschRechnungen{{
     {"teile.bestaetigung", "{0}-mal: {1} \u2212 {2} = {3}, und der Speicher zeigt {4}."},
     {"teile.null", "{0} passt {1} nicht: Im Speicher bleibt dort die 0."},
     {"null.uebersprungen", "Die 0 {0} gibt nichts: Diese Stelle \u00fcberspringst du."},
+
+    // What is still missing of a step, and a mistake told from what the machine shows.
+    {"hinweis.noch", "Noch {0}."},
+    {"liste.komma", "{0}, {1}"},
+    {"liste.und", "{0} und {1}"},
+    {"fehler.zu_viel",
+     "Zu viel: Das Additionswerk zeigt {0}, dieser Schritt will {1}. Ziehe {2} wieder ab."},
+    {"fehler.zu_viel_weg",
+     "Zu viel abgezogen: Das Additionswerk zeigt {0}, dieser Schritt will {1}. Z\u00e4hle {2} "
+     "wieder dazu."},
 
     // Why a task cannot be done on the machine.
     {"fehler.keine_rechnung",

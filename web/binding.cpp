@@ -20,6 +20,7 @@ std::string antwort; // kept from call to call, so that its memory is too
 Uebung uebung;
 bool uebungOffen = false;      // the exercises are followed, and spoken, only while their panel is
 std::string_view bestaetigung; // the last finished step's, shown until the exercise changes
+std::string fehler;            // the open step's mistake, shown in the confirmation's place
 
 Sitzung& die() {
     if (!sitzung) {
@@ -45,8 +46,10 @@ void panel(std::string& o) {
     json(o, uebung.fertig() ? uebung.anweisung(b) : a.schritte[uebung.schritt()].anweisung);
     o += ",\"bestaetigung\":";
     json(o, bestaetigung);
+    o += ",\"fehler\":";
+    json(o, fehler);
     o += ",\"hinweis\":";
-    json(o, uebung.fertig() ? std::string_view() : a.schritte[uebung.schritt()].hinweis);
+    json(o, uebung.hinweis(b));
     o += ",\"titelliste\":[";
     for (const Aufgabe& x : aufgaben()) {
         json(o, x.titel);
@@ -131,8 +134,16 @@ EMSCRIPTEN_KEEPALIVE const char* rm_key(int position, int tastencode, int umscha
     if (stand.geschafft) {
         e.ansage += (e.ansage.empty() ? "" : " ") + stand.meldung;
         rechenmaschine::web::bestaetigung = stand.bestaetigung;
+        rechenmaschine::web::fehler.clear();
     }
-    return alsJson(e, stand.geschafft);
+    // A mistake, said once after the key's own announcement, in the last confirmation's place:
+    // that confirmation would read as praise of the wrong key.
+    if (!stand.fehler.empty()) {
+        e.ansage += (e.ansage.empty() ? "" : " ") + stand.fehler;
+        rechenmaschine::web::bestaetigung = {};
+        rechenmaschine::web::fehler = stand.fehler;
+    }
+    return alsJson(e, stand.geschafft || !stand.fehler.empty());
 }
 
 // The exercises' panel opened or closed (-1: as it is), at an exercise and step (-1: the open
@@ -148,6 +159,7 @@ EMSCRIPTEN_KEEPALIVE const char* rm_uebung(int offen, int aufgabe, int schritt) 
     const bool andere = a != uebung.aufgabe() || k != uebung.schritt();
     if (andere) {
         rechenmaschine::web::bestaetigung = {};
+        rechenmaschine::web::fehler.clear();
         uebung.waehle(a, k);
         rechenmaschine::spieleBis(s, uebung.aufgabe(), uebung.schritt());
     }

@@ -164,7 +164,8 @@ def aufgaben(layout):
             + f'<div class="liste">{nummern}</div>'
             + knopf("naechste", tasten["rechts"], au["taste_aufgabe"], au["naechste"])
             + '</div>\n<h2 id="a-titel"></h2>\n<p id="a-einleitung"></p>\n'
-            '<p id="a-schritt"></p>\n<p id="a-bestaetigung"></p>\n<p id="a-anweisung"></p>\n'
+            '<p id="a-schritt"></p>\n<p id="a-bestaetigung"></p>\n<p id="a-fehler"></p>\n'
+            '<p id="a-anweisung"></p>\n'
             '<p id="a-hinweis" hidden></p>\n<div class="reihe">'
             + knopf("tipp", au["tipp"], au["taste_tipp"])
             + knopf("vorfuehren", au["vorfuehren"], "Shift+" + au["taste_tipp"])

@@ -28,6 +28,9 @@ inline constexpr Groesse AufgabenNeben{300, px(FensterHoehe)};
 inline constexpr Groesse AufgabenUnter{px(FensterBreite), 264};
 inline constexpr int AufgabenSchriftPx = 14;
 
+// A mistake in the panel, apart from a confirmation's colour.
+inline constexpr Farbe Fehlerfarbe{160, 0, 0};
+
 // A demonstration at a pace a class can follow.
 inline constexpr int VorfuehrTaktMs = 500;
 

@@ -42,7 +42,8 @@ template <class T> struct Benannt {
 
 // Every colour of the page's markup and style sheet, by the name the sheet uses (as --name);
 // the rows' colours come with each picture, as the machine draws them.
-constexpr std::array<Benannt<Farbe>, 13> Farben{{
+constexpr std::array<Benannt<Farbe>, 14> Farben{{
+    {"fehler", ui::Fehlerfarbe},
     {"fenster", ui::Fensterfarbe},
     {"ueberschrift", ui::Ueberschriftfarbe},
     {"hinweis", ui::Hinweisfarbe},

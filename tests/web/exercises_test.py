@@ -123,7 +123,8 @@ document.getElementById('aufgaben').addEventListener('focusin', () => ++window.p
 
 def drei_reihen(driver):
     """A pupil's own key stops a demonstration; a finished step's confirmation goes with its
-    exercise; the panel never takes the focus, so an F8 right after a finished step counts."""
+    exercise; the panel never takes the focus, so an F8 right after a finished step counts; a
+    total past the goal is named, and goes when the step is done."""
     driver.execute_script(FOKUS_ZAEHLEN)
     s = "const s = window.rechenmaschine.seite;"
     # 347 · 6 at its 18 hundreds, demonstrated slowly; the pupil's Right after two beats.
@@ -152,6 +153,24 @@ def drei_reihen(driver):
     check(fokus == 0 and zustand[5] == "A4",
           f"the panel's updates leave the focus in the field ({fokus} times in the panel, "
           f"{zustand[5]})")
+
+    # 347 · 6 at its 18 hundreds: two at the thousands pass the goal, named once in the live
+    # region and the panel; taken back and done right, the step is confirmed and the mistake gone.
+    driver.execute_script(s + "s.zeichne(s.rufe('rm_uebung', 1, 3, 4));"
+                          "document.getElementById('A3').focus();")
+    driver.tasten([(Keys.ARROW_RIGHT, None)] * 2)
+    ansage = driver.execute_script(ANSAGE)
+    fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
+    gesagt = "Zu viel: Das Additionswerk zeigt 2000, dieser Schritt will 1800."
+    check(gesagt in ansage and gesagt in fehler,
+          f"a total past the step's goal is named ({ansage[:70]} | {fehler[:40]})")
+    driver.tasten([(Keys.ARROW_LEFT, None)] * 2)
+    driver.execute_script("document.getElementById('A4').focus()")
+    driver.tasten([(Keys.ARROW_RIGHT, None)] * 18)
+    zustand = stand(driver)
+    fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
+    check(zustand[3] == 5 and fehler == "",
+          f"corrected, the step is done and the mistake gone (step {zustand[3] + 1}, '{fehler}')")
 
 
 def main(site):

@@ -47,6 +47,7 @@ function aufgabenfeld(seite, passe) {
         teil('einleitung').textContent = u.einleitung;
         teil('schritt').textContent = u.fortschritt;
         teil('bestaetigung').textContent = u.bestaetigung;
+        teil('fehler').textContent = u.fehler;
         teil('anweisung').textContent = u.anweisung;
         teil('hinweis').textContent = u.hinweis;
         teil('hinweis').hidden = true;
@@ -61,7 +62,9 @@ function aufgabenfeld(seite, passe) {
     const anzahl = nummern.length;
     const wechsle = (um) => oeffne(true, (stand.aufgabe + um + anzahl) % anzahl, 0);
 
+    // The hint from what the machine shows now: what is still missing of the step.
     function tipp() {
+        seite.zeichne(seite.rufe('rm_uebung', -1, -1, -1));
         teil('hinweis').hidden = false;
         seite.sage(seite.ansage, teil('hinweis').textContent);
     }
