@@ -121,12 +121,16 @@ std::string ergebnis(const Aufgabe& aufgabe, const Bild& bild) {
     return texte::fuelle(aufgabe.ergebnis, {zahl(bild, Einheit::A), zahl(bild, Einheit::S)});
 }
 
-Uebung::Uebung(std::size_t aufgabe, std::size_t schritt) {
+Uebung::Uebung(std::size_t aufgabe, std::size_t schritt)
+    : Uebung(std::make_shared<const Aufgabenliste>(), aufgabe, schritt) {}
+
+Uebung::Uebung(std::shared_ptr<const Aufgabenliste> liste, std::size_t aufgabe, std::size_t schritt)
+    : liste_(std::move(liste)) {
     waehle(aufgabe, schritt);
 }
 
 void Uebung::waehle(std::size_t aufgabe, std::size_t schritt) {
-    aufgabe_ = aufgabe < aufgaben().size() ? aufgabe : 0;
+    aufgabe_ = aufgabe < liste_->groesse() ? aufgabe : 0;
     schritt_ = schritt < offen().schritte.size() ? schritt : 0;
     start_.reset();
     fehlerGesagt_ = false;
@@ -152,8 +156,7 @@ Uebungsstand Uebung::nachTaste(const Bild& bild, std::int16_t tastencode) {
     }
     Uebungsstand stand = pruefeZiele(bild);
     if (!stand.geschafft && !fertig() && !fehlerGesagt_) {
-        stand.fehler =
-            zuViel(offen().schritte[schritt_], *start_, summe(bild));
+        stand.fehler = zuViel(offen().schritte[schritt_], *start_, summe(bild));
         fehlerGesagt_ = !stand.fehler.empty();
         fehlerzahl_ += fehlerGesagt_ ? 1 : 0;
     }
@@ -181,7 +184,7 @@ Uebungsstand Uebung::pruefeZiele(const Bild& bild) {
 
 std::string Uebung::vorstellung(const Bild& bild) const {
     return texte::fuelle(texte::t("uebung.vorstellung"),
-                         {std::to_string(aufgabe_ + 1), std::to_string(aufgaben().size()),
+                         {std::to_string(aufgabe_ + 1), std::to_string(liste_->groesse()),
                           offen().titel, offen().einleitung, anweisung(bild)});
 }
 
@@ -191,8 +194,8 @@ std::string Uebung::hinweis(const Bild& bild) const {
     }
     const Schritt& s = offen().schritte[schritt_];
     // Nothing done yet: the step's own hint says how to begin.
-    const std::string noch = start_ && *start_ != summe(bild) ? nochFehlt(s, *start_, summe(bild))
-                                                               : std::string();
+    const std::string noch =
+        start_ && *start_ != summe(bild) ? nochFehlt(s, *start_, summe(bild)) : std::string();
     return noch.empty() ? std::string(s.hinweis) : noch;
 }
 
@@ -235,7 +238,11 @@ std::vector<Loesungstaste> vorfuehrung(const Uebung& uebung, const Bild& bild) {
 }
 
 void spieleBis(Sitzung& sitzung, std::size_t aufgabe, std::size_t schritt) {
-    Uebung u(aufgabe);
+    spieleBis(sitzung, Uebung(aufgabe), schritt);
+}
+
+void spieleBis(Sitzung& sitzung, const Uebung& uebung, std::size_t schritt) {
+    Uebung u(uebung.geteilteListe(), uebung.aufgabe());
     while (u.schritt() < schritt && !u.fertig()) {
         for (const Loesungstaste& t : vorfuehrung(u, sitzung.bild())) {
             druecke(sitzung, t);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "exercises.h"
+#include "set.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,13 +26,18 @@ struct Uebungsstand {
 class Uebung {
 public:
     explicit Uebung(std::size_t aufgabe = 0, std::size_t schritt = 0);
+    // The same over another set of exercises, made from tasks.
+    Uebung(std::shared_ptr<const Aufgabenliste> liste, std::size_t aufgabe = 0,
+           std::size_t schritt = 0);
 
     // Opens an exercise at one of its steps (out of range: its first).
     void waehle(std::size_t aufgabe, std::size_t schritt = 0);
 
     std::size_t aufgabe() const { return aufgabe_; }
     std::size_t schritt() const { return schritt_; } // the steps' count once all are done
-    const Aufgabe& offen() const { return aufgaben()[aufgabe_]; }
+    const Aufgabenliste& liste() const { return *liste_; }
+    const std::shared_ptr<const Aufgabenliste>& geteilteListe() const { return liste_; }
+    const Aufgabe& offen() const { return (*liste_)[aufgabe_]; }
     bool fertig() const { return schritt_ >= offen().schritte.size(); }
 
     // After a key: only the machine's five rule keys (the arrows and C) count, not Shift, Tab,
@@ -60,6 +67,7 @@ public:
 private:
     void oeffneSchritt(const Bild& bild);
 
+    std::shared_ptr<const Aufgabenliste> liste_;
     std::size_t aufgabe_ = 0;
     std::size_t schritt_ = 0;
     // The adding unit's number when the open step opened: told when the tutor first sees the
@@ -77,5 +85,6 @@ std::vector<Loesungstaste> vorfuehrung(const Uebung& uebung, const Bild& bild);
 // Brings a session to the state a step starts from: plays the model solutions of the
 // exercise's earlier steps, as a reload that remembers the open step needs.
 void spieleBis(Sitzung& sitzung, std::size_t aufgabe, std::size_t schritt);
+void spieleBis(Sitzung& sitzung, const Uebung& uebung, std::size_t schritt);
 
 } // namespace rechenmaschine

@@ -9,7 +9,7 @@
 
 namespace rechenmaschine::texte {
 
-inline constexpr std::array<Eintrag, 66> DeutschRechnungen{{
+inline constexpr std::array<Eintrag, 70> DeutschRechnungen{{
     // A task's title and result; the quotient with its remainder.
     {"rechnung.plus", "{0} + {1}"},
     {"rechnung.minus", "{0} \u2212 {1}"},
@@ -112,6 +112,13 @@ inline constexpr std::array<Eintrag, 66> DeutschRechnungen{{
     {"fehler.multiplikator",
      "Der zweite Faktor {0} hat mehr als drei Stellen: Nimm einen mit h\u00f6chstens drei."},
     {"fehler.durch_null", "Durch 0 kann man nicht teilen."},
+    {"liste.fehler", "{0}: {1}"},
+    {"fehler.zu_viele", "Eine Serie hat h\u00f6chstens 20 Aufgaben."},
+    {"fehler.stufe",
+     "Die Stufe geht von 1 bis 8, die Zahl f\u00fcr die Auswahl von 1 bis 999999 und die Anzahl "
+     "von 1 bis 20."},
+    {"fehler.intern",
+     "Diese Aufgabe kann das Programm gerade nicht vorbereiten. Bitte melde sie der Lehrkraft."},
 }};
 
 } // namespace rechenmaschine::texte

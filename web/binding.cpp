@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ Uebung uebung;
 bool uebungOffen = false;      // the exercises are followed, and spoken, only while their panel is
 std::string_view bestaetigung; // the last finished step's, shown until the exercise changes
 std::string fehler;            // the open step's mistake, shown in the confirmation's place
+std::string serienfehler;      // why the set a link asked for cannot be: shown until the next set
+char eingabe[1024];            // text from the page: a set's tasks
 
 Sitzung& die() {
     if (!sitzung) {
@@ -50,9 +53,13 @@ void panel(std::string& o) {
     json(o, fehler);
     o += ",\"hinweis\":";
     json(o, uebung.hinweis(b));
+    o += ",\"fragment\":";
+    json(o, uebung.liste().fragment());
+    o += ",\"serienfehler\":";
+    json(o, serienfehler);
     o += ",\"titelliste\":[";
-    for (const Aufgabe& x : aufgaben()) {
-        json(o, x.titel);
+    for (std::size_t k = 0; k < uebung.liste().groesse(); ++k) {
+        json(o, uebung.liste()[k].titel);
         o += ',';
     }
     o.back() = ']';
@@ -161,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE const char* rm_uebung(int offen, int aufgabe, int schritt) 
         rechenmaschine::web::bestaetigung = {};
         rechenmaschine::web::fehler.clear();
         uebung.waehle(a, k);
-        rechenmaschine::spieleBis(s, uebung.aufgabe(), uebung.schritt());
+        rechenmaschine::spieleBis(s, uebung, uebung.schritt());
     }
     const bool sagen = uebungOffen && (oeffnet || andere);
     // A step whose goal already shows is done as it opens: the rods already at 0, say.
@@ -171,6 +178,32 @@ EMSCRIPTEN_KEEPALIVE const char* rm_uebung(int offen, int aufgabe, int schritt) 
         }
     }
     return ganz(sagen ? uebung.vorstellung(s.bild()) : std::string(), true);
+}
+
+// Where the page writes a set's text (UTF-8, at most 1023 bytes) for rm_aufgaben.
+EMSCRIPTEN_KEEPALIVE char* rm_eingabe() {
+    return rechenmaschine::web::eingabe;
+}
+
+// A set from a link: the `laenge` bytes the page wrote (the tasks, "347*26,84:12"), or, with
+// `laenge` -1, a level, seed and count. Where the machine can do it, the set replaces the open
+// one and opens at its first exercise; otherwise the open set stays and the panel says why.
+EMSCRIPTEN_KEEPALIVE const char* rm_serie(int laenge, int stufe, int saat, int anzahl) {
+    using namespace rechenmaschine;
+    auto liste = laenge >= 0 ? Aufgabenliste::ausText(std::string_view(
+                                   web::eingabe, static_cast<std::size_t>(std::min(laenge, 1023))))
+                             : Aufgabenliste::ausStufe(stufe, saat, anzahl);
+    if (const auto* satz = std::get_if<std::string>(&liste)) {
+        web::serienfehler = *satz;
+        web::uebungOffen = true;
+        return web::ganz(*satz, true);
+    }
+    web::serienfehler.clear();
+    web::bestaetigung = {}; // it points into the set that goes now
+    web::fehler.clear();
+    web::uebung =
+        Uebung(std::make_shared<const Aufgabenliste>(std::move(std::get<Aufgabenliste>(liste))));
+    return rm_uebung(1, 0, 0);
 }
 
 // The keys that demonstrate the open step from what the machine shows: [tab position, key

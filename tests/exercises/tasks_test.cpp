@@ -3,6 +3,7 @@
 // its end checked against integer arithmetic.
 #include "exercises/levels.h"
 #include "exercises/made.h"
+#include "exercises/tutor.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,51 @@ TEST(Level, EverySetOfEveryLevelNeedsItsIdeaAndEndsAtItsResults) {
             }
         }
     }
+}
+
+// A set from a link: its exercises made, named back as the link names it, refused in one sentence
+// where a task is bad; worked through by the tutor, each ends at its result.
+TEST(Set, FromALinkIsWorkedThroughToEveryResult) {
+    auto gegeben = Aufgabenliste::ausText("4711*38, 84:12,1623+377");
+    ASSERT_TRUE(std::holds_alternative<Aufgabenliste>(gegeben)) << std::get<std::string>(gegeben);
+    auto liste = std::make_shared<const Aufgabenliste>(std::move(std::get<Aufgabenliste>(gegeben)));
+    EXPECT_EQ(liste->fragment(), "aufgaben=4711*38,84:12,1623+377");
+    Sitzung s;
+    s.Tick();
+    Uebung u(liste);
+    for (const char* ende : {"Fertig: 4711 · 38 = 179018", "Fertig: 84 : 12 = 7 Rest 0",
+                             "Fertig: 1623 + 377 = 2000"}) {
+        u.pruefeZiele(s.bild());
+        for (int schritte = 0; !u.fertig() && schritte < 50; ++schritte) {
+            for (const Loesungstaste& t : vorfuehrung(u, s.bild())) {
+                for (int m = 0; m < t.mal; ++m) {
+                    s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
+                    ASSERT_EQ(u.nachTaste(s.bild(), t.taste).fehler, "");
+                }
+            }
+        }
+        EXPECT_EQ(u.anweisung(s.bild()), ende);
+        u.waehle(u.aufgabe() + 1);
+    }
+    const auto stufe = Aufgabenliste::ausStufe(5, 1234, 5);
+    ASSERT_TRUE(std::holds_alternative<Aufgabenliste>(stufe));
+    EXPECT_EQ(std::get<Aufgabenliste>(stufe).fragment(), "stufe=5&saat=1234&anzahl=5");
+    EXPECT_EQ(std::get<Aufgabenliste>(stufe)[0].titel, "7365 · 81");
+    std::string zuViele = "1+1";
+    for (int k = 0; k < 20; ++k) {
+        zuViele += ",1+1";
+    }
+    for (const auto& [liste, satz] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"347*26,abc", "abc: Das ist keine Rechnung für die Maschine: Schreibe zum Beispiel "
+                            "1623 + 377, 347 * 26 oder 84 : 12."},
+             {"347*26,", ": Das ist keine Rechnung für die Maschine: Schreibe zum Beispiel "
+                         "1623 + 377, 347 * 26 oder 84 : 12."},
+             {zuViele, "Eine Serie hat höchstens 20 Aufgaben."}}) {
+        const auto l = Aufgabenliste::ausText(liste);
+        ASSERT_TRUE(std::holds_alternative<std::string>(l)) << liste;
+        EXPECT_EQ(std::get<std::string>(l), satz);
+    }
+    EXPECT_TRUE(std::holds_alternative<std::string>(Aufgabenliste::ausStufe(9, 1, 5)));
 }
 
 // The same seed, the same tasks, on every device and in every later version.

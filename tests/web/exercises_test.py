@@ -173,6 +173,44 @@ def drei_reihen(driver):
           f"corrected, the step is done and the mistake gone (step {zustand[3] + 1}, '{fehler}')")
 
 
+def mit_link(driver, url):
+    """A set from a link: 4711 · 38 from the fragment, its steps demonstrated, ends at 179018; a
+    link with a broken escape gets the machine's sentence and the page still works; a level's
+    set gets a button per task."""
+    def oeffne(fragment):
+        driver.get("about:blank")  # a new fragment alone would not load the page again
+        browser.open_page(driver, url + fragment)
+
+    oeffne("#aufgaben=4711*38")
+    titel = driver.execute_script("return document.getElementById('a-titel').textContent")
+    check(titel == "4711 · 38" and not stand(driver)[4], f"the link opens its task ({titel})")
+    driver.execute_script("document.getElementById('aufgaben').dataset.takt = 5")
+    for k in range(12):
+        if driver.execute_script("return document.getElementById('a-schritt').textContent") == "":
+            break
+        fuehre_vor(driver, stand(driver)[3])
+    digits, ansage = stand(driver)[0], driver.execute_script(ANSAGE)
+    check(digits[6:12] == "179018" and "Fertig: 4711 · 38 = 179018" in ansage,
+          f"4711 · 38 from the link ends at 179018 ({digits}, {ansage[-40:]})")
+    oeffne("#aufgaben=1623+377,9022%C3%B726")
+    titel = [driver.execute_script("return document.getElementById('aufgaben').querySelectorAll"
+                                   "('.nummer')[arguments[0]].getAttribute('aria-label')", k)
+             for k in range(2)]
+    check(titel == ["Aufgabe 1: 1623 + 377", "Aufgabe 2: 9022 : 26"],
+          f"a link's + is plus, its ÷ may come percent-encoded ({titel})")
+    oeffne("#aufgaben=12%ZZ*3")
+    fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
+    check(fehler.startswith("12%ZZ*3: Das ist keine Rechnung"), f"a broken link is refused ({fehler})")
+    oeffne("#stufe=7&saat=1&anzahl=3")
+    knoepfe = driver.execute_script("return document.querySelectorAll('#aufgaben .nummer').length")
+    check(knoepfe == 3 and " : " in stand_titel(driver),
+          f"a level's set from the link: a button per task ({knoepfe}, {stand_titel(driver)})")
+
+
+def stand_titel(driver):
+    return driver.execute_script("return document.getElementById('a-titel').textContent")
+
+
 def main(site):
     with browser.page(site) as url, browser.chromium() as driver:
         for breite, hoehe in [(1180, 820), (390, 844), (820, 1180)]:
@@ -193,6 +231,7 @@ def main(site):
         vorgefuehrt(driver)
         tasten_und_merken(driver, url)
         drei_reihen(driver)
+        mit_link(driver, url)
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         gedruckt = driver.execute_script("""return ['fenster', 'aufgaben', 'tasten', 'leiste'].map(
             (id) => document.getElementById(id).getClientRects().length > 0)""")

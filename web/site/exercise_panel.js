@@ -8,13 +8,14 @@ function aufgabenfeld(seite, passe) {
     const feld = document.getElementById('aufgaben');
     const knopf = document.getElementById('zeige-aufgaben');
     const teil = (name) => document.getElementById(`a-${name}`);
-    const nummern = [...feld.querySelectorAll('.nummer')];
+    const liste = feld.querySelector('.liste');
+    let nummern = [...liste.querySelectorAll('.nummer')];
     const vorfuehren = document.getElementById('vorfuehren');
     const Merker = 'rechenmaschine.aufgabe';
     // A pattern of the text table, its {0}, {1}, ... filled in.
     const fuelle = (muster, ...werte) =>
         muster.replace(/\{(\d)\}/g, (m, k) => String(werte[k] ?? m));
-    let stand = {offen: false, aufgabe: 0, schritt: 0};
+    let stand = {offen: false, aufgabe: 0, schritt: 0, serie: ''};
     let spiel = null;  // the demonstration's timer while it plays
 
     try {
@@ -30,9 +31,26 @@ function aufgabenfeld(seite, passe) {
         }
     };
 
+    // A button for each exercise of the open set, numbered, named by its title.
+    function nummernFuer(titel) {
+        if (nummern.length === titel.length) return;
+        for (const n of nummern) n.remove();
+        nummern = titel.map((_, k) => {
+            const n = document.createElement('button');
+            n.type = 'button';
+            n.className = 'nummer';
+            n.tabIndex = -1;
+            n.textContent = String(k + 1);
+            n.addEventListener('click', () => oeffne(true, k, 0));
+            liste.append(n);
+            return n;
+        });
+    }
+
     function zeige(u) {
-        stand = {offen: u.offen, aufgabe: u.aufgabe, schritt: u.schritt};
+        stand = {offen: u.offen, aufgabe: u.aufgabe, schritt: u.schritt, serie: u.fragment};
         merke();
+        nummernFuer(u.titelliste);
         feld.hidden = !u.offen;
         knopf.setAttribute('aria-pressed', String(u.offen));
         nummern.forEach((n, k) => {
@@ -47,7 +65,7 @@ function aufgabenfeld(seite, passe) {
         teil('einleitung').textContent = u.einleitung;
         teil('schritt').textContent = u.fortschritt;
         teil('bestaetigung').textContent = u.bestaetigung;
-        teil('fehler').textContent = u.fehler;
+        teil('fehler').textContent = u.serienfehler || u.fehler;
         teil('anweisung').textContent = u.anweisung;
         teil('hinweis').textContent = u.hinweis;
         teil('hinweis').hidden = true;
@@ -128,6 +146,32 @@ function aufgabenfeld(seite, passe) {
     document.getElementById('vorige').addEventListener('click', () => wechsle(-1));
     document.getElementById('naechste').addEventListener('click', () => wechsle(1));
     nummern.forEach((n, k) => n.addEventListener('click', () => oeffne(true, k, 0)));
+
+    // A set from a link's fragment: "#aufgaben=347*26,84:12" or "#stufe=5&saat=1234&anzahl=5".
+    // Read here, not by URLSearchParams: "+" is plus, as a teacher writes it by hand; a value
+    // that is no valid escape is handed on as it stands, and the machine refuses it.
+    function ausLink(fragment) {
+        const werte = {};
+        for (const teil of fragment.replace(/^#/, '').split('&')) {
+            const k = teil.indexOf('=');
+            if (k < 0) continue;
+            let wert = teil.slice(k + 1);
+            try {
+                wert = decodeURIComponent(wert);
+            } catch (e) {
+                // as it stands
+            }
+            werte[teil.slice(0, k)] = wert;
+        }
+        if ('aufgaben' in werte) {
+            return seite.rufe('rm_serie', seite.schreibe(werte.aufgaben), 0, 0, 0);
+        }
+        if ('stufe' in werte) {
+            const zahl = (name) => Number(werte[name]) || 0;
+            return seite.rufe('rm_serie', -1, zahl('stufe'), zahl('saat'), zahl('anzahl'));
+        }
+        return null;
+    }
     document.getElementById('tipp').addEventListener('click', tipp);
     vorfuehren.addEventListener('click', spiele);
 
@@ -151,8 +195,17 @@ function aufgabenfeld(seite, passe) {
         return true;
     };
 
-    // The machine has run its start settings: the remembered exercise opens where it was.
+    // The machine has run its start settings: a link's set opens at its first exercise and
+    // replaces the one remembered; else the remembered set and exercise open where they were.
     seite.nachStart = () => {
-        if (stand.offen) oeffne(true, stand.aufgabe, stand.schritt);
+        const gemerkt = {...stand};
+        const link = location.hash.length > 1 ? ausLink(location.hash) : null;
+        if (link) {
+            seite.zeichne(link);
+        } else if (gemerkt.serie && ausLink(gemerkt.serie)?.uebung?.serienfehler === '') {
+            oeffne(gemerkt.offen, gemerkt.aufgabe, gemerkt.schritt);
+        } else if (gemerkt.offen) {
+            oeffne(true, gemerkt.aufgabe, gemerkt.schritt);
+        }
     };
 }

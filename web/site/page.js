@@ -104,6 +104,14 @@
             for (const [ev, k] of this.frueh.splice(0)) this.taste(ev, k);
         }
 
+        // Text for the binding, written where it reads it: the number of bytes written.
+        schreibe(text) {
+            const bytes = new TextEncoder().encode(text).subarray(0, 1023);
+            new Uint8Array(this.maschine.memory.buffer, this.maschine.rm_eingabe(), bytes.length)
+                .set(bytes);
+            return bytes.length;
+        }
+
         // A call of the binding, whose answer is JSON in the machine's memory, ended by a 0.
         rufe(name, ...args) {
             const adresse = this.maschine[name](...args);
