@@ -6,7 +6,7 @@
 #include "exercises.h"
 #include "task.h"
 
-#include <deque>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +28,10 @@ private:
     friend class Macher;
     GemachteAufgabe() = default;
 
-    // Deques: what the exercise's views point into keeps its place as more is added.
-    std::deque<std::string> texte_;
-    std::deque<std::vector<Loesungstaste>> loesungen_;
-    std::deque<std::vector<Zelle>> zellen_;
+    // Lists: what the exercise's views point into keeps its place as more is added.
+    std::list<std::string> texte_;
+    std::list<std::vector<Loesungstaste>> loesungen_;
+    std::list<std::vector<Zelle>> zellen_;
     std::vector<Schritt> schritte_;
     Rechnung rechnung_;
     Aufgabe aufgabe_;

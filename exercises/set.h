@@ -7,12 +7,15 @@
 #include "made.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace rechenmaschine {
+
+// A set made, or the one sentence that says why it cannot be.
+struct Gemacht;
 
 class Aufgabenliste {
 public:
@@ -20,11 +23,10 @@ public:
 
     // Exercises made from tasks separated by commas, "347*26, 84:12" (at most 20), or the one
     // sentence that says which task the machine cannot do and why.
-    static std::variant<Aufgabenliste, std::string> ausText(std::string_view liste);
+    static Gemacht ausText(std::string_view liste);
     // A set of level `stufe` drawn from `saat`, as serie() draws it; the sentence where the level,
     // seed or count is out of range.
-    static std::variant<Aufgabenliste, std::string> ausStufe(int stufe, std::int32_t saat,
-                                                             int anzahl);
+    static Gemacht ausStufe(int stufe, std::int32_t saat, int anzahl);
 
     std::size_t groesse() const { return liste_.size(); }
     const Aufgabe& operator[](std::size_t k) const { return *liste_.at(k); }
@@ -36,6 +38,11 @@ private:
     std::vector<GemachteAufgabe> gemacht_;
     std::vector<const Aufgabe*> liste_;
     std::string fragment_;
+};
+
+struct Gemacht {
+    std::optional<Aufgabenliste> liste;
+    std::string fehler;
 };
 
 } // namespace rechenmaschine

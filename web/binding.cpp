@@ -193,16 +193,15 @@ EMSCRIPTEN_KEEPALIVE const char* rm_serie(int laenge, int stufe, int saat, int a
     auto liste = laenge >= 0 ? Aufgabenliste::ausText(std::string_view(
                                    web::eingabe, static_cast<std::size_t>(std::min(laenge, 1023))))
                              : Aufgabenliste::ausStufe(stufe, saat, anzahl);
-    if (const auto* satz = std::get_if<std::string>(&liste)) {
-        web::serienfehler = *satz;
+    if (!liste.liste) {
+        web::serienfehler = liste.fehler;
         web::uebungOffen = true;
-        return web::ganz(*satz, true);
+        return web::ganz(liste.fehler, true);
     }
     web::serienfehler.clear();
     web::bestaetigung = {}; // it points into the set that goes now
     web::fehler.clear();
-    web::uebung =
-        Uebung(std::make_shared<const Aufgabenliste>(std::move(std::get<Aufgabenliste>(liste))));
+    web::uebung = Uebung(std::make_shared<const Aufgabenliste>(std::move(*liste.liste)));
     return rm_uebung(1, 0, 0);
 }
 

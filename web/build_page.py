@@ -8,6 +8,7 @@ Usage: build_page.py PAGE_JSON MACHINE_WASM SOURCE_DIR FONT LICENCE ICON_DIR SIT
   MACHINE_WASM is the machine as built, with its binding; the page instantiates it itself.
 """
 import base64
+import gzip
 import hashlib
 import html
 import json
@@ -226,7 +227,10 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
                + (quelle / "exercise_panel.js").read_text(encoding="utf-8"))
     wasm = Path(maschine).read_bytes()
     # The machine is a few dozen kilobytes: carried in the page, it needs no request of its own.
-    wasm_skript = inline_skript(f"window.rechenmaschineWasm = '{base64.b64encode(wasm).decode()}';\n")
+    # Compressed, as every browser the page runs in unpacks gzip itself; no time stamp in it, so
+    # two builds write the same page.
+    gepackt = base64.b64encode(gzip.compress(wasm, compresslevel=9, mtime=0)).decode()
+    wasm_skript = inline_skript(f"window.rechenmaschineWasm = '{gepackt}';\n")
 
     (site / "fonts").mkdir(parents=True, exist_ok=True)
     # Every text of the table (the window's, the page's, the exercises'), the digits and the

@@ -179,8 +179,8 @@ TEST(Level, EverySetOfEveryLevelNeedsItsIdeaAndEndsAtItsResults) {
 // where a task is bad; worked through by the tutor, each ends at its result.
 TEST(Set, FromALinkIsWorkedThroughToEveryResult) {
     auto gegeben = Aufgabenliste::ausText("4711*38, 84:12,1623+377");
-    ASSERT_TRUE(std::holds_alternative<Aufgabenliste>(gegeben)) << std::get<std::string>(gegeben);
-    auto liste = std::make_shared<const Aufgabenliste>(std::move(std::get<Aufgabenliste>(gegeben)));
+    ASSERT_TRUE(gegeben.liste) << gegeben.fehler;
+    auto liste = std::make_shared<const Aufgabenliste>(std::move(*gegeben.liste));
     EXPECT_EQ(liste->fragment(), "aufgaben=4711*38,84:12,1623+377");
     Sitzung s;
     s.Tick();
@@ -200,9 +200,9 @@ TEST(Set, FromALinkIsWorkedThroughToEveryResult) {
         u.waehle(u.aufgabe() + 1);
     }
     const auto stufe = Aufgabenliste::ausStufe(5, 1234, 5);
-    ASSERT_TRUE(std::holds_alternative<Aufgabenliste>(stufe));
-    EXPECT_EQ(std::get<Aufgabenliste>(stufe).fragment(), "stufe=5&saat=1234&anzahl=5");
-    EXPECT_EQ(std::get<Aufgabenliste>(stufe)[0].titel, "7365 · 81");
+    ASSERT_TRUE(stufe.liste);
+    EXPECT_EQ(stufe.liste->fragment(), "stufe=5&saat=1234&anzahl=5");
+    EXPECT_EQ((*stufe.liste)[0].titel, "7365 · 81");
     std::string zuViele = "1+1";
     for (int k = 0; k < 20; ++k) {
         zuViele += ",1+1";
@@ -214,10 +214,10 @@ TEST(Set, FromALinkIsWorkedThroughToEveryResult) {
                          "1623 + 377, 347 * 26 oder 84 : 12."},
              {zuViele, "Eine Serie hat höchstens 20 Aufgaben."}}) {
         const auto l = Aufgabenliste::ausText(liste);
-        ASSERT_TRUE(std::holds_alternative<std::string>(l)) << liste;
-        EXPECT_EQ(std::get<std::string>(l), satz);
+        ASSERT_FALSE(l.liste) << liste;
+        EXPECT_EQ(l.fehler, satz);
     }
-    EXPECT_TRUE(std::holds_alternative<std::string>(Aufgabenliste::ausStufe(9, 1, 5)));
+    EXPECT_FALSE(Aufgabenliste::ausStufe(9, 1, 5).liste);
 }
 
 // The same seed, the same tasks, on every device and in every later version.

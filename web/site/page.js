@@ -225,14 +225,20 @@
         document.getElementById('fenster').replaceWith(hinweis);
     }
 
-    // The machine's code, carried in the page itself as base64.
+    // The machine's code, carried in the page itself, gzip-compressed, as base64: the browser
+    // unpacks it itself.
     function code() {
         const text = window.rechenmaschineWasm;
-        if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-        const binaer = atob(text);
-        const bytes = new Uint8Array(binaer.length);
-        for (let k = 0; k < binaer.length; ++k) bytes[k] = binaer.charCodeAt(k);
-        return bytes;
+        let bytes;
+        if (Uint8Array.fromBase64) {
+            bytes = Uint8Array.fromBase64(text);
+        } else {
+            const binaer = atob(text);
+            bytes = new Uint8Array(binaer.length);
+            for (let k = 0; k < binaer.length; ++k) bytes[k] = binaer.charCodeAt(k);
+        }
+        const entpackt = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+        return new Response(entpackt).arrayBuffer();
     }
 
     // The machine's module, compiled in the background from the start while the browser
@@ -269,7 +275,7 @@
     document.addEventListener('keydown', behalte);
 
     async function start() {
-        if (typeof WebAssembly !== 'object') {
+        if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
             gescheitert();
             return;
         }
@@ -278,7 +284,7 @@
         // it out and paints it while the font is on its way, with no script of the page's in
         // between. Ready, as the window without any script would be: the font there, two frames
         // later; and the machine taking keys.
-        modul = WebAssembly.compile(code());
+        modul = code().then((c) => WebAssembly.compile(c));
         schrift = document.fonts.load(`1em ${Schriftname}`);
         const gemalt = schrift.then(
             () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
