@@ -5,6 +5,14 @@
 
 namespace rechenmaschine {
 
+namespace {
+
+Gemacht abgelehnt(std::string satz) {
+    return {std::nullopt, std::move(satz)};
+}
+
+} // namespace
+
 Aufgabenliste::Aufgabenliste() {
     for (const Aufgabe& a : aufgaben()) {
         liste_.push_back(&a);
@@ -18,7 +26,7 @@ Gemacht Aufgabenliste::ausText(std::string_view liste) {
         const std::string_view text = liste.substr(0, komma);
         const Gelesen g = lies(text);
         if (!g.rechnung) {
-            return {std::nullopt, texte::fuelle(texte::t("liste.fehler"), {text, g.fehler})};
+            return abgelehnt(texte::fuelle(texte::t("liste.fehler"), {text, g.fehler}));
         }
         rechnungen.push_back(*g.rechnung);
         if (komma == std::string_view::npos) {
@@ -27,17 +35,21 @@ Gemacht Aufgabenliste::ausText(std::string_view liste) {
         liste.remove_prefix(komma + 1);
     }
     if (rechnungen.size() > static_cast<std::size_t>(HoechsteAnzahl)) {
-        return {std::nullopt, std::string(texte::t("fehler.zu_viele"))};
+        return abgelehnt(std::string(texte::t("fehler.zu_viele")));
     }
     Aufgabenliste l;
     l.liste_.clear();
     l.fragment_ = "aufgaben=";
     for (const Rechnung& r : rechnungen) {
         std::optional<GemachteAufgabe> g = mache(r);
-        if (!g) { // a fault of the program's method, never shown to a pupil as a task
-            return {std::nullopt, texte::fuelle(texte::t("liste.fehler"),
-                                                {alsText(r), texte::t("fehler.intern")})};
+        // A fault of the program's method, never shown to a pupil as a task; no task reaches it
+        // (tasks_test plays every level and hundreds of random tasks), so it is not counted.
+        // GCOVR_EXCL_START
+        if (!g) {
+            return abgelehnt(
+                texte::fuelle(texte::t("liste.fehler"), {alsText(r), texte::t("fehler.intern")}));
         }
+        // GCOVR_EXCL_STOP
         l.fragment_ += (l.gemacht_.empty() ? "" : ",") + alsText(r);
         l.gemacht_.push_back(std::move(*g));
     }
@@ -50,14 +62,14 @@ Gemacht Aufgabenliste::ausText(std::string_view liste) {
 Gemacht Aufgabenliste::ausStufe(int stufe, std::int32_t saat, int anzahl) {
     const std::vector<Rechnung> rechnungen = serie(stufe, saat, anzahl);
     if (rechnungen.empty()) {
-        return {std::nullopt, std::string(texte::t("fehler.stufe"))};
+        return abgelehnt(std::string(texte::t("fehler.stufe")));
     }
     std::string text;
     for (const Rechnung& r : rechnungen) {
         text += (text.empty() ? "" : ",") + alsText(r);
     }
     Gemacht l = ausText(text);
-    if (l.liste) {
+    if (l.liste) { // GCOVR_EXCL_BR_LINE: a drawn set is always made (tasks_test)
         l.liste->fragment_ = "stufe=" + std::to_string(stufe) + "&saat=" + std::to_string(saat) +
                              "&anzahl=" + std::to_string(anzahl);
     }

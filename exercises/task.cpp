@@ -83,10 +83,9 @@ Ergebnis ergebnisVon(const Rechnung& r) {
         return {r.a - r.b, 0};
     case Rechenart::Mal:
         return {r.a * r.b, 0};
-    case Rechenart::Durch:
+    default: // Rechenart::Durch
         return {r.b == 0 ? 0 : r.a % r.b, r.b == 0 ? 0 : r.a / r.b};
     }
-    return {};
 }
 
 Gelesen lies(std::string_view text) {

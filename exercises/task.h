@@ -16,7 +16,6 @@ struct Rechnung {
     std::int32_t a = 0;
     Rechenart art = Rechenart::Plus;
     std::int32_t b = 0;
-    friend bool operator==(const Rechnung&, const Rechnung&) = default;
 };
 
 // What the machine shows at the end: the adding unit's number, and for a division the memory's

@@ -40,6 +40,7 @@ void spiele(Sitzung& s, std::size_t a, bool vorgefuehrt) {
         }
     }
     EXPECT_TRUE(u.fertig());
+    EXPECT_EQ(u.hinweis(s.bild()), "");
     EXPECT_EQ(u.anweisung(s.bild()), "Fertig: " + std::string(Ergebnisse.at(a)));
     EXPECT_EQ(u.fortschritt(), "");
     EXPECT_FALSE(u.nachTick(s.bild()).zielErfuellt);
@@ -250,6 +251,11 @@ TEST(Exercise, OutOfRangeOpensTheFirstAndADemonstrationWorksBeforeTheStart) {
         }
     }
     EXPECT_EQ(s.bild().reihe, 6);
+    // Its goal reached with no word to the tutor: demonstrated again, the row moves away and back.
+    const std::vector<Loesungstaste> nochmal = vorfuehrung(reihe6, s.bild());
+    ASSERT_EQ(nochmal.size(), 2u);
+    EXPECT_EQ(nochmal[0].taste, taste::Runter);
+    EXPECT_EQ(nochmal[1].taste, taste::Hoch);
     EXPECT_EQ(ergebnis(aufgaben()[5], s.bild()), "84 : 12 = 0");
 }
 

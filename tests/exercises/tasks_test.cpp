@@ -36,7 +36,7 @@ TEST(Task, ReadsEveryWayOfWritingIt) {
          }) {
         const Gelesen g = lies(f.text);
         ASSERT_TRUE(g.rechnung) << f.text << ": " << g.fehler;
-        EXPECT_EQ(*g.rechnung, f.erwartet) << f.text;
+        EXPECT_EQ(alsText(*g.rechnung), alsText(f.erwartet)) << f.text;
     }
     EXPECT_EQ(alsText({347, X, 26}), "347*26");
     EXPECT_EQ(alsText({84, D, 12}), "84:12");

@@ -124,6 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
              "Multiplikatoren, Reihe 5"}));
 
 // A carry reaches past the focused digit: 000999 and Right in A(6).
+// Tab and Shift+Tab go round the 18 fields in the design's order, and round again.
+TEST(Steps, TheTabRingGoesRoundTheEighteenFields) {
+    std::string vor, zurueck;
+    Feld f = Feld::an(0), g = Feld::an(0);
+    for (std::size_t k = 0; k < Feldanzahl; ++k, f = f.naechstes(), g = g.voriges()) {
+        vor += name(f) + " ";
+        zurueck += name(g) + " ";
+    }
+    EXPECT_EQ(vor, "N1 N2 N3 N4 N5 N6 A1 A2 A3 A4 A5 A6 S1 S2 S3 S4 S5 S6 ");
+    EXPECT_EQ(zurueck, "N1 S6 S5 S4 S3 S2 S1 A6 A5 A4 A3 A2 A1 N6 N5 N4 N3 N2 ");
+    EXPECT_EQ(f, Feld::an(0));
+}
+
 TEST(Steps, ACarryMarksEveryDigitItChanges) {
     Sitzung s;
     s.Tick();
