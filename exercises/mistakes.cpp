@@ -1,5 +1,6 @@
 #include "mistakes.h"
 
+#include "places.h"
 #include "texts/texts.h"
 
 #include <array>
@@ -9,19 +10,9 @@ namespace rechenmaschine {
 
 namespace {
 
+using namespace stellen;
 using texte::fuelle;
 using texte::t;
-
-constexpr std::array<std::string_view, Stellen> Stellenname{
-    t("stelle.1"), t("stelle.2"), t("stelle.3"), t("stelle.4"), t("stelle.5"), t("stelle.6")};
-
-std::int32_t zehnHoch(int stelle) {
-    std::int32_t w = 1;
-    for (int k = 0; k < stelle; ++k) {
-        w *= 10;
-    }
-    return w;
-}
 
 // "18 Hunderter, 24 Zehner und 42 Einer".
 std::string aufzaehlung(const std::vector<std::string>& teile) {
