@@ -52,7 +52,7 @@ std::vector<Loesungstaste> Macher::zellen(int reihe, int versatz, bool weg, std:
         if (z == 0) {
             continue;
         }
-        liste += (liste.empty() ? "" : ", ") + zellentext(z, reihe);
+        anhaengen(liste, ", ", zellentext(z, reihe));
         werte.push_back({z * reihe, Stellen - i + versatz});
         tasten.push_back(
             {{Einheit::A, i - versatz}, weg ? taste::Links : taste::Rechts, z * reihe});
@@ -65,8 +65,8 @@ void Macher::malnehmen() {
     for (int q = 0; q < 3 && zehnHoch(q) <= r_.b; ++q) {
         const int m = ziffer(r_.b, q);
         if (m == 0) {
-            vorspann_ += (vorspann_.empty() ? "" : " ") +
-                         fuelle(t("null.uebersprungen"), {Bei.at(static_cast<std::size_t>(q))});
+            anhaengen(vorspann_, " ",
+                      fuelle(t("null.uebersprungen"), {Bei.at(static_cast<std::size_t>(q))}));
             continue;
         }
         const std::string reihe = zahl(m);
@@ -100,8 +100,7 @@ void Macher::teilen() {
         const int q = *a_ / (r_.b * zehnHoch(k));
         if (q == 0) {
             if (r_.b <= r_.a) {
-                vorspann_ +=
-                    (vorspann_.empty() ? "" : " ") + fuelle(t("teile.null"), {zahl(r_.b), bei});
+                anhaengen(vorspann_, " ", fuelle(t("teile.null"), {zahl(r_.b), bei}));
             }
             continue;
         }

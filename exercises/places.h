@@ -48,6 +48,15 @@ inline int feldDerStelle(int stelle) {
     return Stellen - stelle;
 }
 
+// `teil` after `text`, with `trenner` between where `text` holds something already. Appended
+// piece by piece: "a" + std::string makes GCC 12 warn of an overlap that cannot happen.
+inline void anhaengen(std::string& text, std::string_view trenner, std::string_view teil) {
+    if (!text.empty()) {
+        text.append(trenner);
+    }
+    text.append(teil);
+}
+
 } // namespace stellen
 
 } // namespace rechenmaschine

@@ -1,6 +1,7 @@
 #include "set.h"
 
 #include "levels.h"
+#include "places.h"
 #include "texts/texts.h"
 
 namespace rechenmaschine {
@@ -50,7 +51,8 @@ Gemacht Aufgabenliste::ausText(std::string_view liste) {
                 texte::fuelle(texte::t("liste.fehler"), {alsText(r), texte::t("fehler.intern")}));
         }
         // GCOVR_EXCL_STOP
-        l.fragment_ += (l.gemacht_.empty() ? "" : ",") + alsText(r);
+        l.fragment_ += l.gemacht_.empty() ? "" : ",";
+        l.fragment_ += alsText(r);
         l.gemacht_.push_back(std::move(*g));
     }
     for (const GemachteAufgabe& g : l.gemacht_) {
@@ -66,7 +68,7 @@ Gemacht Aufgabenliste::ausStufe(int stufe, std::int32_t saat, int anzahl) {
     }
     std::string text;
     for (const Rechnung& r : rechnungen) {
-        text += (text.empty() ? "" : ",") + alsText(r);
+        stellen::anhaengen(text, ",", alsText(r));
     }
     Gemacht l = ausText(text);
     if (l.liste) { // GCOVR_EXCL_BR_LINE: a drawn set is always made (tasks_test)

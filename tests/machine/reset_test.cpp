@@ -36,7 +36,8 @@ TEST_P(Reset, ClearsOnlyItsOwnUnitAndNeverTheRow) {
     const bool nGeloescht = std::string(GetParam().N) == "000000";
     EXPECT_EQ(s.zustand().NZiffer[6], nGeloescht ? 0 : 6);
     for (std::size_t p = 0; p < 6; ++p) {
-        EXPECT_EQ(zellen(s.bild().tafeln[p])[0], nGeloescht ? "00" : "0" + std::to_string(p + 1));
+        EXPECT_EQ(zellen(s.bild().tafeln[p])[0],
+                  nGeloescht ? "00" : std::string("0").append(std::to_string(p + 1)));
         EXPECT_EQ(roteReihen(s.bild().tafeln[p], 2), std::vector<int>{8});
     }
 }

@@ -47,7 +47,9 @@ TEST_P(Steps, AnswerWhatChangedAndWhatToDoOnce) {
     EXPECT_EQ(e.fokus ? name(*e.fokus) : "", f.fokus);
     std::string geaendert;
     for (std::size_t k = 0; k < Feldanzahl; ++k) {
-        geaendert += e.ziffern.test(k) ? (geaendert.empty() ? "" : " ") + name(Feld::an(k)) : "";
+        if (e.ziffern.test(k)) {
+            geaendert.append(geaendert.empty() ? "" : " ").append(name(Feld::an(k)));
+        }
     }
     EXPECT_EQ(geaendert, f.geaendert);
     EXPECT_EQ(e.tafeln.count(), f.tafeln);
