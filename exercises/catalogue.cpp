@@ -116,9 +116,8 @@ constexpr std::array EinStab{
 
 // 347 x 6
 constexpr std::array Staebe347{rechts(N, 4, 3), rechts(N, 5, 4), rechts(N, 6, 7)};
-constexpr std::array Hunderter18{rechts(A, 4, 18)};
-constexpr std::array Zehner24{rechts(A, 5, 24)};
-constexpr std::array Einer42{rechts(A, 6, 42)};
+constexpr std::array Reihe6Addieren{rechts(A, 4, 18), rechts(A, 5, 24), rechts(A, 6, 42)};
+constexpr std::array Reihe6Zellen{Zelle{18, 2, 3}, Zelle{24, 1, 4}, Zelle{42, 0, 7}};
 constexpr Schritt stelle347(Ziel ziel) {
     return {t("stelle347.anweisung"), t("stelle347.hinweis"), t("stelle347.bestaetigung"), ziel,
             Staebe347};
@@ -126,31 +125,21 @@ constexpr Schritt stelle347(Ziel ziel) {
 constexpr Schritt waehle6(Ziel ziel) {
     return {t("waehle6.anweisung"), t("waehle6.hinweis"), t("waehle6.bestaetigung"), ziel, Reihe6};
 }
+// The row's three cells are one step: a pupil may begin with the ones, as on paper.
 constexpr std::array MalSechs{
     stabNull({.N = "000000"}),
     summeNull({.N = "000000", .A = "000000"}),
     stelle347({.N = "000347", .A = "000000"}),
     waehle6({.N = "000347", .A = "000000", .reihe = 6}),
-    Schritt{t("mal_sechs.1.anweisung"),
-            t("mal_sechs.1.hinweis"),
-            t("mal_sechs.1.bestaetigung"),
-            {.N = "000347", .A = "001800"},
-            Hunderter18},
-    Schritt{t("mal_sechs.2.anweisung"),
-            t("mal_sechs.2.hinweis"),
-            t("mal_sechs.2.bestaetigung"),
-            {.N = "000347", .A = "002040"},
-            Zehner24},
-    Schritt{t("mal_sechs.3.anweisung"),
-            t("mal_sechs.3.hinweis"),
-            t("mal_sechs.3.bestaetigung"),
+    Schritt{t("mal_sechs.anweisung"),
+            t("mal_sechs.hinweis"),
+            t("mal_sechs.bestaetigung"),
             {.N = "000347", .A = "002082"},
-            Einer42},
+            Reihe6Addieren,
+            Reihe6Zellen},
 };
 
 // 347 x 26
-constexpr std::array Reihe6Addieren{rechts(A, 4, 18), rechts(A, 5, 24), rechts(A, 6, 42)};
-constexpr std::array Reihe6Zellen{Zelle{18, 2}, Zelle{24, 1}, Zelle{42, 0}};
 constexpr std::array Merke2082{rechts(S, 3, 2), rechts(S, 5, 8), rechts(S, 6, 2)};
 constexpr std::array Reihe2{hoch(4)};
 constexpr std::array Tausender6{rechts(A, 3, 6)};

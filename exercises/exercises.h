@@ -67,10 +67,11 @@ struct Loesungstaste {
 };
 
 // A cell of a multiplication row as a step adds it: its value, the rod's digit times the row,
-// and the place of its units (0: the ones).
+// the place of its units (0: the ones) and the rod's digit, which gives the other rows' cells.
 struct Zelle {
     int wert;
     int stelle;
+    int ziffer;
 };
 
 struct Schritt {

@@ -53,7 +53,7 @@ std::vector<Loesungstaste> Macher::zellen(int reihe, int versatz, bool weg, std:
             continue;
         }
         anhaengen(liste, ", ", zellentext(z, reihe));
-        werte.push_back({z * reihe, Stellen - i + versatz});
+        werte.push_back({z * reihe, Stellen - i + versatz, z});
         tasten.push_back(
             {{Einheit::A, i - versatz}, weg ? taste::Links : taste::Rechts, z * reihe});
     }

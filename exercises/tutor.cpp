@@ -4,6 +4,7 @@
 #include "mistakes.h"
 #include "texts/texts.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace rechenmaschine {
@@ -131,14 +132,27 @@ Uebung::Uebung(std::shared_ptr<const Aufgabenliste> liste, std::size_t aufgabe, 
 
 void Uebung::waehle(std::size_t aufgabe, std::size_t schritt) {
     aufgabe_ = aufgabe < liste_->groesse() ? aufgabe : 0;
-    schritt_ = schritt < offen().schritte.size() ? schritt : 0;
+    schritt_ = schritt <= offen().schritte.size() ? schritt : 0;
     start_.reset();
-    fehlerGesagt_ = false;
+    gesagt_.clear();
 }
 
 void Uebung::oeffneSchritt(const Bild& bild) {
     start_ = summe(bild);
-    fehlerGesagt_ = false;
+    reihe_ = bild.reihe;
+    gesagt_.clear();
+}
+
+const Schritt* Uebung::offenerSchritt() const {
+    return fertig() ? nullptr : &offen().schritte[schritt_];
+}
+
+std::optional<Fehler> Uebung::einmal(std::optional<Fehler> f) {
+    if (!f || std::find(gesagt_.begin(), gesagt_.end(), f->art) != gesagt_.end()) {
+        return std::nullopt;
+    }
+    gesagt_.push_back(f->art);
+    return f;
 }
 
 Uebungsstand Uebung::nachTick(const Bild& bild) const {
@@ -155,12 +169,53 @@ Uebungsstand Uebung::nachTaste(const Bild& bild, std::int16_t tastencode) {
         return nachTick(bild);
     }
     Uebungsstand stand = pruefeZiele(bild);
-    if (!stand.geschafft && !fertig() && !fehlerGesagt_) {
-        stand.fehler = zuViel(offen().schritte[schritt_], *start_, summe(bild));
-        fehlerGesagt_ = !stand.fehler.empty();
-        fehlerzahl_ += fehlerGesagt_ ? 1 : 0;
+    const bool andereReihe = bild.reihe != reihe_;
+    reihe_ = bild.reihe;
+    if (const Schritt* s = offenerSchritt(); s != nullptr && !stand.geschafft) {
+        std::optional<Fehler> f = zuViel(*s, *start_, summe(bild));
+        if (!f && andereReihe) { // moved on to another row without this one's cells
+            f = vergleiche(*s, *start_, summe(bild));
+        }
+        stand.fehler = einmal(std::move(f));
     }
     return stand;
+}
+
+std::optional<Fehler> Uebung::nachFokus(const Bild& bild, Feld von, Feld nach) {
+    const Schritt* s = offenerSchritt();
+    if (s == nullptr || !start_ || von == nach) {
+        return std::nullopt;
+    }
+    if (von.einheit == Einheit::N) {
+        return einmal(falscherStab(*s, von.index, ziffer(bild, von)));
+    }
+    // Leaving the unit with cells still to come is no mistake: a look at the rods, say.
+    if (von.einheit == Einheit::A && nach.einheit != Einheit::A) {
+        std::optional<Fehler> f = vergleiche(*s, *start_, summe(bild));
+        return f && f->art != Fehlerart::Unvollstaendig ? einmal(std::move(f)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Fehler> Uebung::pruefe(const Bild& bild) const {
+    const Schritt* s = offenerSchritt();
+    if (s == nullptr || !start_) {
+        return std::nullopt;
+    }
+    for (int i = 1; i <= Stellen; ++i) {
+        if (auto f = falscherStab(*s, i, ziffer(bild, {Einheit::N, i}))) {
+            return f;
+        }
+    }
+    // A misplaced cell says more than the total it leaves; cells still to come say least.
+    std::optional<Fehler> zelle = vergleiche(*s, *start_, summe(bild));
+    if (zelle && zelle->art != Fehlerart::Unvollstaendig) {
+        return zelle;
+    }
+    if (auto f = zuViel(*s, *start_, summe(bild))) {
+        return f;
+    }
+    return zelle;
 }
 
 Uebungsstand Uebung::pruefeZiele(const Bild& bild) {
@@ -193,9 +248,15 @@ std::string Uebung::hinweis(const Bild& bild) const {
         return {};
     }
     const Schritt& s = offen().schritte[schritt_];
-    // Nothing done yet: the step's own hint says how to begin.
-    const std::string noch =
-        start_ && *start_ != summe(bild) ? nochFehlt(s, *start_, summe(bild)) : std::string();
+    // Nothing done yet: the step's own hint says how to begin. A mistake on the way: how to
+    // mend it.
+    if (const auto f = pruefe(bild); f && f->art != Fehlerart::Unvollstaendig) {
+        return f->text;
+    }
+    if (!start_ || *start_ == summe(bild)) {
+        return std::string(s.hinweis);
+    }
+    const std::string noch = nochFehlt(s, *start_, summe(bild));
     return noch.empty() ? std::string(s.hinweis) : noch;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercises.h"
+#include "mistakes.h"
 #include "set.h"
 
 #include <cstddef>
@@ -20,7 +21,7 @@ struct Uebungsstand {
     bool geschafft = false;        // this key finished the step, and the next one (if any) is open
     std::string_view bestaetigung; // the finished step's confirmation
     std::string meldung;           // what to say: the confirmation and the next instruction, or ""
-    std::string fehler;            // a mistake this key showed, said once a step, or ""
+    std::optional<Fehler> fehler;  // a mistake this key showed, each kind said once a step
 };
 
 class Uebung {
@@ -30,7 +31,7 @@ public:
     Uebung(std::shared_ptr<const Aufgabenliste> liste, std::size_t aufgabe = 0,
            std::size_t schritt = 0);
 
-    // Opens an exercise at one of its steps (out of range: its first).
+    // Opens an exercise at one of its steps, or done at the steps' count (beyond: its first).
     void waehle(std::size_t aufgabe, std::size_t schritt = 0);
 
     std::size_t aufgabe() const { return aufgabe_; }
@@ -47,6 +48,12 @@ public:
     // When an exercise or step opens, or the panel does again: a step whose goal already shows
     // is done at once, and so on.
     Uebungsstand pruefeZiele(const Bild& bild);
+    // The focus moved from one field to another: leaving the adding unit in a step of a row's
+    // cells compares what was added with the cells, leaving a rod checks its digit.
+    std::optional<Fehler> nachFokus(const Bild& bild, Feld von, Feld nach);
+    // "Prüfen": the mistake the machine shows now, said again if it was before; none where
+    // nothing is wrong so far.
+    std::optional<Fehler> pruefe(const Bild& bild) const;
     // After the start timer's tick: whether the goal holds; no step is done by it.
     Uebungsstand nachTick(const Bild& bild) const;
 
@@ -56,8 +63,6 @@ public:
     // The open step's hint from what the machine shows: what is still missing ("Noch 24 Zehner
     // und 42 Einer."), or the step's own hint where that says more.
     std::string hinweis(const Bild& bild) const;
-    // The mistakes named so far.
-    int fehlerzahl() const { return fehlerzahl_; }
     // "Schritt 2 von 5", or "" once all are done.
     std::string fortschritt() const;
     // The open step's instruction after its progress, "Schritt 2 von 5: ...", or the result
@@ -66,6 +71,9 @@ public:
 
 private:
     void oeffneSchritt(const Bild& bild);
+    // `f` where it was not said before in this step.
+    std::optional<Fehler> einmal(std::optional<Fehler> f);
+    const Schritt* offenerSchritt() const;
 
     std::shared_ptr<const Aufgabenliste> liste_;
     std::size_t aufgabe_ = 0;
@@ -73,8 +81,8 @@ private:
     // The adding unit's number when the open step opened: told when the tutor first sees the
     // machine after a step or an exercise opens.
     std::optional<std::int32_t> start_;
-    bool fehlerGesagt_ = false; // the open step's mistake said already
-    int fehlerzahl_ = 0;
+    int reihe_ = 0;                 // the row the tutor saw last
+    std::vector<Fehlerart> gesagt_; // the kinds of mistake said already in the open step
 };
 
 // The keys that demonstrate the open step from what the machine shows: its model solution where

@@ -40,6 +40,8 @@ inline constexpr Farbe Fokusrahmen{38, 112, 158};
 inline constexpr Farbe Fokusschein{221, 233, 240};
 inline constexpr Farbe Auswahlgrund{48, 140, 198};
 inline constexpr Farbe Auswahlschrift{255, 255, 255};
+// A mistake in the exercises' panel and window, apart from a confirmation's colour.
+inline constexpr Farbe Fehlerfarbe{160, 0, 0};
 
 // The desktop asks for Arial (fontconfig gives Liberation Sans, which has its metrics); the
 // page carries a subset of Liberation Sans under a name of its own, as the font's licence

@@ -9,7 +9,7 @@
 
 namespace rechenmaschine::texte {
 
-inline constexpr std::array<Eintrag, 96> DeutschUebungen{{
+inline constexpr std::array<Eintrag, 90> DeutschUebungen{{
     {"stab_null.anweisung",
      "Stelle die Stäbe auf null: Gehe mit Tab in ein Feld des Multiplikationswerks (oben) und "
      "drücke C."},
@@ -71,17 +71,13 @@ inline constexpr std::array<Eintrag, 96> DeutschUebungen{{
     {"waehle6.anweisung", "Wähle Reihe 6, denn du rechnest mal 6."},
     {"waehle6.hinweis", "Pfeil runter und Pfeil hoch verschieben die rote Reihe."},
     {"waehle6.bestaetigung", "Reihe 6 ist rot."},
-    {"mal_sechs.1.anweisung",
-     "Stab 4 steht für die Hunderter und zeigt in Reihe 6 die Zelle 18. Zähle 18 Hunderter ins "
-     "Additionswerk."},
-    {"mal_sechs.1.hinweis", "Drücke im vierten Feld des Additionswerks 18-mal Pfeil rechts."},
-    {"mal_sechs.1.bestaetigung", "18 Hunderter sind 1800."},
-    {"mal_sechs.2.anweisung", "Stab 5 steht für die Zehner und zeigt 24. Zähle 24 Zehner dazu."},
-    {"mal_sechs.2.hinweis", "Drücke im fünften Feld 24-mal Pfeil rechts."},
-    {"mal_sechs.2.bestaetigung", "1800 + 240 = 2040."},
-    {"mal_sechs.3.anweisung", "Stab 6 steht für die Einer und zeigt 42. Zähle 42 Einer dazu."},
-    {"mal_sechs.3.hinweis", "Drücke im Feld ganz rechts 42-mal Pfeil rechts."},
-    {"mal_sechs.3.bestaetigung", "2040 + 42 = 2082."},
+    {"mal_sechs.anweisung",
+     "Jeder Stab zeigt in Reihe 6 seine Zelle: Stab 4 die 18 für die Hunderter, Stab 5 die 24 "
+     "für die Zehner, Stab 6 die 42 für die Einer. Zähle alle drei an ihrer Stelle ins "
+     "Additionswerk, in welcher Reihenfolge du willst."},
+    {"mal_sechs.hinweis",
+     "18-mal Pfeil rechts im vierten Feld, 24-mal im fünften, 42-mal im Feld ganz rechts."},
+    {"mal_sechs.bestaetigung", "18 Hunderter, 24 Zehner und 42 Einer: 347 · 6 = 2082."},
     {"mal_sechsundzwanzig.1.anweisung",
      "Rechne wie in Aufgabe 4 mal 6: Zähle die Zellen der Reihe 6 ins Additionswerk, 18 bei den"
      " Hundertern, 24 bei den Zehnern und 42 bei den Einern."},

@@ -6,6 +6,7 @@
 
 #include "entry.h"
 #include "german.h"
+#include "german_coach.h"
 #include "german_exercises.h"
 #include "german_tasks.h"
 
@@ -31,8 +32,8 @@ consteval std::array<Eintrag, A + B> verbinde(const std::array<Eintrag, A>& a,
     return alle;
 }
 
-inline constexpr auto Deutsch =
-    verbinde(verbinde(DeutschAllgemein, DeutschUebungen), DeutschRechnungen);
+inline constexpr auto Deutsch = verbinde(
+    verbinde(verbinde(DeutschAllgemein, DeutschUebungen), DeutschRechnungen), DeutschBegleiter);
 
 consteval bool namenEindeutig() {
     for (std::size_t i = 0; i < Deutsch.size(); ++i) {

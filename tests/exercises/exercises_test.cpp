@@ -34,7 +34,7 @@ void spiele(Sitzung& s, std::size_t a, bool vorgefuehrt) {
                 s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
                 const Uebungsstand stand = u.nachTaste(s.bild(), t.taste);
                 ASSERT_EQ(stand.geschafft, letzte) << "exercise " << a + 1 << ", step " << k + 1;
-                ASSERT_EQ(stand.fehler, "") << "exercise " << a + 1 << ", step " << k + 1;
+                ASSERT_FALSE(stand.fehler) << "exercise " << a + 1 << ", step " << k + 1;
                 ASSERT_EQ(u.schritt() > k, letzte);
             }
         }
@@ -93,9 +93,11 @@ TEST(Exercise, AWrongAnswerMeetsNoGoal) {
     const std::size_t letzter = aufgaben()[3].schritte.size() - 1;
     spieleBis(s, 3, letzter);
     Uebung u(3, letzter);
-    for (int m = 0; m < 32; ++m) {
-        s.KeyDown(Einheit::A, 6, taste::Rechts, 0);
-        ASSERT_FALSE(u.nachTaste(s.bild(), taste::Rechts).geschafft) << m;
+    for (const auto& [feld, mal] : {std::pair{4, 18}, {5, 24}, {6, 32}}) {
+        for (int m = 0; m < mal; ++m) {
+            s.KeyDown(Einheit::A, feld, taste::Rechts, 0);
+            ASSERT_FALSE(u.nachTaste(s.bild(), taste::Rechts).geschafft) << feld << " " << m;
+        }
     }
     EXPECT_EQ(s.bild().ziffer({Einheit::A, 5}) + s.bild().ziffer({Einheit::A, 6}), "72");
     EXPECT_EQ(u.schritt(), letzter);
@@ -128,114 +130,6 @@ TEST(Exercise, AStepShowingItsGoalIsDoneAtOnceThenOnlyByARuleKey) {
     EXPECT_FALSE(u.nachTaste(s.bild(), taste::Rechts).geschafft);
     EXPECT_EQ(Uebung(2).vorstellung(s.bild()).find("Aufgabe 3 von 6: Ein Stab, eine Reihe"), 0u);
 }
-
-// Keys from where a step opens -> the mistakes said (each once) and the hint then.
-struct FehlerFall {
-    const char* was;
-    std::size_t aufgabe, schritt;
-    std::vector<Loesungstaste> tasten;
-    std::vector<std::string> fehler;
-    std::string hinweis;
-    bool geschafft;
-};
-
-void PrintTo(const FehlerFall& f, std::ostream* os) {
-    *os << f.was;
-}
-
-class Mistake : public ::testing::TestWithParam<FehlerFall> {};
-
-TEST_P(Mistake, IsNamedOnceAndTheHintSaysWhatIsMissing) {
-    const FehlerFall& f = GetParam();
-    Sitzung s;
-    s.Tick();
-    spieleBis(s, f.aufgabe, f.schritt);
-    Uebung u(f.aufgabe, f.schritt);
-    u.pruefeZiele(s.bild());
-    std::vector<std::string> gesagt;
-    bool geschafft = false;
-    for (const Loesungstaste& t : f.tasten) {
-        for (int m = 0; m < t.mal; ++m) {
-            s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
-            const Uebungsstand stand = u.nachTaste(s.bild(), t.taste);
-            geschafft = geschafft || stand.geschafft;
-            if (!stand.fehler.empty()) {
-                gesagt.push_back(stand.fehler);
-            }
-        }
-    }
-    EXPECT_EQ(gesagt, f.fehler);
-    EXPECT_EQ(u.fehlerzahl(), static_cast<int>(f.fehler.size()));
-    EXPECT_EQ(geschafft, f.geschafft);
-    if (!geschafft) {
-        EXPECT_EQ(u.hinweis(s.bild()), f.hinweis);
-    }
-}
-
-constexpr Einheit A = Einheit::A;
-const std::int16_t R = taste::Rechts, L = taste::Links;
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Mistake,
-    ::testing::Values(
-        FehlerFall{"347 · 6: 18 at the thousands, past the goal at the second, said once",
-                   3,
-                   4,
-                   {{{A, 3}, R, 18}},
-                   {"Zu viel: Das Additionswerk zeigt 2000, dieser Schritt will 1800. Ziehe 2 "
-                    "Hunderter wieder ab."},
-                   "Drücke im vierten Feld des Additionswerks 18-mal Pfeil rechts.",
-                   false},
-        FehlerFall{"2000 - 1: a ten taken",
-                   1,
-                   2,
-                   {{{A, 5}, L, 1}},
-                   {"Zu viel abgezogen: Das Additionswerk zeigt 1990, dieser Schritt will 1999. "
-                    "Zähle 9 Einer wieder dazu."},
-                   "Pfeil links zieht an der Stelle, in der du stehst, eins ab.",
-                   false},
-        FehlerFall{"347 · 26, row 6: the ones' cell first",
-                   4,
-                   5,
-                   {{{A, 6}, R, 42}},
-                   {},
-                   "Noch 18 Hunderter und 24 Zehner.",
-                   false},
-        FehlerFall{"347 · 26, row 6: ones and hundreds",
-                   4,
-                   5,
-                   {{{A, 6}, R, 42}, {{A, 4}, R, 18}},
-                   {},
-                   "Noch 24 Zehner.",
-                   false},
-        FehlerFall{"347 · 26, row 6: nothing yet, the step's own hint",
-                   4,
-                   5,
-                   {},
-                   {},
-                   "18-mal Pfeil rechts im vierten Feld, 24-mal im fünften, 42-mal im sechsten.",
-                   false},
-        FehlerFall{"347 · 26, row 6: 18 at the tens, not yet past",
-                   4,
-                   5,
-                   {{{A, 5}, R, 18}},
-                   {},
-                   "Noch 1 Tausender, 9 Hunderter und 2 Einer.",
-                   false},
-        FehlerFall{"347 · 26, row 6: the cells from the ones up",
-                   4,
-                   5,
-                   {{{A, 6}, R, 42}, {{A, 5}, R, 24}, {{A, 4}, R, 18}},
-                   {},
-                   "",
-                   true},
-        FehlerFall{"347 · 26, row 6: the product added at once",
-                   4,
-                   5,
-                   {{{A, 3}, R, 2}, {{A, 5}, R, 8}, {{A, 6}, R, 2}},
-                   {},
-                   "",
-                   true}));
 
 // A remembered exercise or step that no longer exists (a newer version has fewer) opens the
 // first; a demonstration before the start settings still reaches its goal.

@@ -76,25 +76,31 @@ TEST(Task, RefusesWhatTheMachineCannotDoInOneSentence) {
 void spieleDurch(const Rechnung& r) {
     const std::optional<GemachteAufgabe> g = mache(r);
     ASSERT_TRUE(g) << alsText(r) << ": the made exercise failed its own check";
-    const Aufgabe& a = g->aufgabe();
+    auto gemacht = Aufgabenliste::ausText(alsText(r));
+    ASSERT_TRUE(gemacht.liste) << alsText(r);
+    Uebung u(std::make_shared<const Aufgabenliste>(std::move(*gemacht.liste)));
+    const Aufgabe& a = u.offen();
     Sitzung s;
     s.Tick();
+    u.pruefeZiele(s.bild());
+    Feld zuletzt = a.schritte[0].loesung[0].feld;
     for (std::size_t k = 0; k < a.schritte.size(); ++k) {
         const Schritt& schritt = a.schritte[k];
         const bool offenSchon = schritt.ziel.erfuellt(s.bild());
-        int rest = 0;
         for (const Loesungstaste& t : schritt.loesung) {
-            rest += t.mal;
-        }
-        for (const Loesungstaste& t : schritt.loesung) {
-            for (int m = 0; m < t.mal; ++m, --rest) {
+            // Along the model solution no move of the focus and no key names a mistake.
+            ASSERT_FALSE(u.nachFokus(s.bild(), zuletzt, t.feld)) << alsText(r) << ", " << k + 1;
+            zuletzt = t.feld;
+            for (int m = 0; m < t.mal; ++m) {
                 ASSERT_TRUE(offenSchon || !schritt.ziel.erfuellt(s.bild()))
                     << alsText(r) << ", step " << k + 1 << ": met before its last key";
                 s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
+                ASSERT_FALSE(u.nachTaste(s.bild(), t.taste).fehler) << alsText(r) << ", " << k + 1;
             }
         }
         ASSERT_TRUE(schritt.ziel.erfuellt(s.bild())) << alsText(r) << ", step " << k + 1;
     }
+    EXPECT_TRUE(u.fertig()) << alsText(r);
     std::int32_t summe = 0, speicher = 0;
     for (int i = 1; i <= Stellen; ++i) {
         summe = summe * 10 + (s.bild().ziffer({Einheit::A, i})[0] - '0');
@@ -192,7 +198,7 @@ TEST(Set, FromALinkIsWorkedThroughToEveryResult) {
             for (const Loesungstaste& t : vorfuehrung(u, s.bild())) {
                 for (int m = 0; m < t.mal; ++m) {
                     s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
-                    ASSERT_EQ(u.nachTaste(s.bild(), t.taste).fehler, "");
+                    ASSERT_FALSE(u.nachTaste(s.bild(), t.taste).fehler);
                 }
             }
         }

@@ -1,0 +1,257 @@
+// The mistakes a pupil's keys show, named where they can be told from work in progress, and the
+// practice of a whole set as the coach keeps it: progress per exercise, the end's summary, the
+// progress written down and taken back.
+#include "exercises/coach.h"
+#include "machine/key_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace rechenmaschine {
+namespace {
+
+// Keys from where a step opens -> the mistakes said (each once) and the hint then. A Tab row
+// moves the focus from the last key's field to its own.
+struct FehlerFall {
+    const char* was;
+    std::size_t aufgabe, schritt;
+    std::vector<Loesungstaste> tasten;
+    std::vector<std::string> fehler;
+    std::string hinweis;
+    bool geschafft;
+};
+
+void PrintTo(const FehlerFall& f, std::ostream* os) {
+    *os << f.was;
+}
+
+class Mistake : public ::testing::TestWithParam<FehlerFall> {};
+
+TEST_P(Mistake, IsNamedOnceAndTheHintSaysWhatIsMissing) {
+    const FehlerFall& f = GetParam();
+    Sitzung s;
+    s.Tick();
+    spieleBis(s, f.aufgabe, f.schritt);
+    Uebung u(f.aufgabe, f.schritt);
+    u.pruefeZiele(s.bild());
+    std::vector<std::string> gesagt;
+    bool geschafft = false;
+    Feld zuletzt{Einheit::N, 1};
+    for (const Loesungstaste& t : f.tasten) {
+        if (t.taste == taste::Tab) {
+            if (const auto fehler = u.nachFokus(s.bild(), zuletzt, t.feld)) {
+                gesagt.push_back(fehler->text);
+            }
+            zuletzt = t.feld;
+            continue;
+        }
+        zuletzt = t.feld;
+        for (int m = 0; m < t.mal; ++m) {
+            s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
+            const Uebungsstand stand = u.nachTaste(s.bild(), t.taste);
+            geschafft = geschafft || stand.geschafft;
+            if (stand.fehler) {
+                gesagt.push_back(stand.fehler->text);
+            }
+        }
+    }
+    EXPECT_EQ(gesagt, f.fehler);
+    EXPECT_EQ(geschafft, f.geschafft);
+    if (!geschafft) {
+        EXPECT_EQ(u.hinweis(s.bild()), f.hinweis);
+    }
+}
+
+constexpr Einheit N = Einheit::N, A = Einheit::A, S = Einheit::S;
+const std::int16_t R = taste::Rechts, L = taste::Links, Tab = taste::Tab;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Mistake,
+    ::testing::Values(
+        FehlerFall{"347 · 6: 18 at the thousands, past the goal at the third, said once; leaving "
+                   "the unit names the place",
+                   3,
+                   4,
+                   {{{A, 3}, R, 18}, {{S, 1}, Tab}},
+                   {"Zu viel: Das Additionswerk zeigt 3000, dieser Schritt will 2082. Ziehe 9 "
+                    "Hunderter, 1 Zehner und 8 Einer wieder ab.",
+                    "Die Zelle 18 kommt bei den Hundertern ins Additionswerk, du hast sie bei den "
+                    "Tausendern gezählt: eine Stelle zu weit links. Ziehe sie dort wieder ab und "
+                    "zähle sie bei den Hundertern."},
+                   "Die Zelle 18 kommt bei den Hundertern ins Additionswerk, du hast sie bei den "
+                   "Tausendern gezählt: eine Stelle zu weit links. Ziehe sie dort wieder ab und "
+                   "zähle sie bei den Hundertern.",
+                   false},
+        FehlerFall{"2000 - 1: a ten taken",
+                   1,
+                   2,
+                   {{{A, 5}, L, 1}},
+                   {"Zu viel abgezogen: Das Additionswerk zeigt 1990, dieser Schritt will 1999. "
+                    "Zähle 9 Einer wieder dazu."},
+                   "Zu viel abgezogen: Das Additionswerk zeigt 1990, dieser Schritt will 1999. "
+                   "Zähle 9 Einer wieder dazu.",
+                   false},
+        FehlerFall{"84 : 12: a hundred taken, the unit stops at 0",
+                   5,
+                   3,
+                   {{{A, 4}, L, 1}},
+                   {"Einmal zu oft abgezogen: Unter 0 geht das Additionswerk nicht, es bleibt bei "
+                    "0 stehen. Stelle wieder 84 ein, wie vor diesem Schritt, und schau, ob der "
+                    "Speicher richtig zählt."},
+                   "Einmal zu oft abgezogen: Unter 0 geht das Additionswerk nicht, es bleibt bei "
+                   "0 stehen. Stelle wieder 84 ein, wie vor diesem Schritt, und schau, ob der "
+                   "Speicher richtig zählt.",
+                   false},
+        FehlerFall{"347 · 6: rod 5 left at 8",
+                   3,
+                   2,
+                   {{{N, 5}, R, 8}, {{N, 6}, Tab}, {{N, 6}, R, 7}},
+                   {"Stab 5 zeigt 8, für 347 gehört dort eine 4 hin."},
+                   "Stab 5 zeigt 8, für 347 gehört dort eine 4 hin.",
+                   false},
+        FehlerFall{"347 · 6: rods on their way, none wrong",
+                   3,
+                   2,
+                   {{{N, 5}, R, 4}, {{N, 4}, Tab}, {{N, 6}, Tab}},
+                   {},
+                   "Die Felder über den Stäben stellen sie ein, von links Stab 1 bis Stab 6.",
+                   false},
+        FehlerFall{"347 · 26, row 6: the ones' cell first",
+                   4,
+                   5,
+                   {{{A, 6}, R, 42}},
+                   {},
+                   "Noch 18 Hunderter und 24 Zehner.",
+                   false},
+        FehlerFall{"347 · 26, row 6: ones and hundreds, then another row",
+                   4,
+                   5,
+                   {{{A, 6}, R, 42}, {{A, 4}, R, 18}, {{A, 4}, taste::Runter}},
+                   {"Es fehlen noch 24 Zehner. Zähle sie dazu, bevor du weitergehst."},
+                   "Noch 24 Zehner.",
+                   false},
+        FehlerFall{"347 · 26, row 6: nothing yet, the step's own hint; leaving says nothing",
+                   4,
+                   5,
+                   {{{S, 1}, Tab}},
+                   {},
+                   "18-mal Pfeil rechts im vierten Feld, 24-mal im fünften, 42-mal im sechsten.",
+                   false},
+        FehlerFall{"347 · 26, row 6: 18 at the tens, named by the hint and on leaving",
+                   4,
+                   5,
+                   {{{A, 5}, R, 18}, {{N, 1}, Tab}},
+                   {"Die Zelle 18 kommt bei den Hundertern ins Additionswerk, du hast sie bei den "
+                    "Zehnern gezählt: eine Stelle zu weit rechts. Ziehe sie dort wieder ab und "
+                    "zähle sie bei den Hundertern."},
+                   "Die Zelle 18 kommt bei den Hundertern ins Additionswerk, du hast sie bei den "
+                   "Zehnern gezählt: eine Stelle zu weit rechts. Ziehe sie dort wieder ab und "
+                   "zähle sie bei den Hundertern.",
+                   false},
+        FehlerFall{"347 · 26, row 6: 42 for 24 at the tens",
+                   4,
+                   5,
+                   {{{A, 4}, R, 18}, {{A, 5}, R, 42}, {{S, 6}, Tab}},
+                   {"Zu viel: Das Additionswerk zeigt 2090, dieser Schritt will 2082. Ziehe 8 "
+                    "Einer wieder ab.",
+                    "Bei der Zelle 24 sind Zehner und Einer vertauscht: Du hast 42 gezählt. Ziehe "
+                    "42 bei den Zehnern wieder ab und zähle dort 24."},
+                   "Bei der Zelle 24 sind Zehner und Einer vertauscht: Du hast 42 gezählt. Ziehe "
+                   "42 bei den Zehnern wieder ab und zähle dort 24.",
+                   false},
+        FehlerFall{"347 · 26, row 6: the cells of row 5, then the row moved",
+                   4,
+                   5,
+                   {{{A, 4}, R, 15}, {{A, 5}, R, 20}, {{A, 6}, R, 35}, {{A, 6}, taste::Hoch}},
+                   {"Das sind Zellen der Reihe 5, gerechnet wird mit Reihe 6. Ziehe sie wieder ab "
+                    "und zähle die Zellen der Reihe 6."},
+                   "Das sind Zellen der Reihe 5, gerechnet wird mit Reihe 6. Ziehe sie wieder ab "
+                   "und zähle die Zellen der Reihe 6.",
+                   false},
+        FehlerFall{"347 · 26, row 6: the cells from the ones up, a Tab between",
+                   4,
+                   5,
+                   {{{A, 6}, R, 42}, {{A, 5}, R, 24}, {{A, 4}, Tab}, {{A, 4}, R, 18}},
+                   {},
+                   "",
+                   true},
+        FehlerFall{
+            "347 · 26, row 6: 18 hundreds split by carries, then the rest",
+            4,
+            5,
+            {{{A, 3}, R, 1}, {{A, 4}, R, 8}, {{S, 1}, Tab}, {{A, 5}, R, 24}, {{A, 6}, R, 42}},
+            {},
+            "",
+            true},
+        FehlerFall{"347 · 26, row 6: the product added at once",
+                   4,
+                   5,
+                   {{{A, 3}, R, 2}, {{A, 5}, R, 8}, {{A, 6}, R, 2}},
+                   {},
+                   "",
+                   true}));
+
+// Presses keys as a pupil would, the coach told of each; what it said last.
+std::string druecke(Begleiter& b, Sitzung& s, const std::vector<Loesungstaste>& tasten) {
+    std::string gesagt;
+    for (const Loesungstaste& t : tasten) {
+        for (int m = 0; m < t.mal; ++m) {
+            s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
+            if (const Rueckmeldung r = b.nachTaste(s.bild(), t.taste); !r.ansage.empty()) {
+                gesagt = r.ansage;
+            }
+        }
+    }
+    return gesagt;
+}
+
+// A set worked through as a class would: one exercise demonstrated, the other left half-way and
+// found there again, a hint, a cell at the wrong place; the end counts each, and the progress
+// written down comes back whole. A line that does not fit the set changes nothing.
+TEST(Coach, KeepsEachExercisesProgressAndEndsTheSetWithWhatThePupilDid) {
+    Begleiter b;
+    Sitzung s;
+    s.Tick();
+    b.serie(s, Aufgabenliste::ausText("2+3, 7*6"));
+    druecke(b, s, b.vorfuehrung(s.bild()));
+    while (!b.uebung().fertig()) {
+        druecke(b, s, vorfuehrung(b.uebung(), s.bild()));
+    }
+    b.waehle(s, 1);
+    while (b.uebung().offen().schritte[b.uebung().schritt()].zellen.empty()) {
+        druecke(b, s, vorfuehrung(b.uebung(), s.bild()));
+    }
+    const std::size_t zellen = b.uebung().schritt();
+    b.waehle(s, 0, 0);
+    b.waehle(s, 1);
+    EXPECT_EQ(b.uebung().schritt(), zellen) << "the exercise left half-way opens there again";
+    EXPECT_EQ(b.tipp(s.bild()), "Die roten Zellen: 42.");
+    druecke(b, s, {{{Einheit::A, 5}, taste::Rechts, 42}});
+    EXPECT_TRUE(b.nachFokus(s.bild(), {Einheit::A, 5}, {Einheit::S, 1}).geaendert);
+    druecke(b, s, {{{Einheit::A, 5}, taste::Links, 42}});
+    const std::string ende = druecke(b, s, {{{Einheit::A, 6}, taste::Rechts, 42}});
+    const std::string summe =
+        "Geschafft: 2 von 2 Aufgaben gelöst, 1 davon ohne Vorführung. Hinweise: 1. Vorführungen: "
+        "1. Fehler: 1-mal zu viel gezählt, 1-mal Stelle verrutscht.";
+    EXPECT_NE(ende.find(summe), std::string::npos) << ende;
+    EXPECT_EQ(b.ansicht(s.bild()).zusammenfassung, summe);
+
+    Begleiter wieder;
+    Sitzung t;
+    t.Tick();
+    wieder.serie(t, Aufgabenliste::ausText("2+3, 7*6"));
+    const std::string stand = wieder.merkstand();
+    for (const char* falsch : {"", "2:0,0:00:00:0:0:0,0,0,0,0,0,0", "0:0,0:0:00:0:0:0,0,0,0,0,0,0",
+                               "0:0,99:00:00:0:0:0,0,0,0,0,0,0", "0:0,0:0x:00:0:0:0,0,0,0,0,0,0",
+                               "0:0,0:00:00:0:0:0,0,0"}) {
+        EXPECT_FALSE(wieder.stelleWiederHer(t, falsch)) << falsch;
+        EXPECT_EQ(wieder.merkstand(), stand) << falsch;
+    }
+    ASSERT_TRUE(wieder.stelleWiederHer(t, b.merkstand()));
+    EXPECT_EQ(wieder.merkstand(), b.merkstand());
+    EXPECT_EQ(wieder.ansicht(t.bild()).zusammenfassung, summe);
+}
+
+} // namespace
+} // namespace rechenmaschine
