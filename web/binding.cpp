@@ -2,7 +2,7 @@
 // call below, handed over as JSON (the window itself is in the page's markup, made at build
 // time from the same layout table). The rules stay in the machine: the page only translates
 // keys and draws what a step changed.
-#include "exercises/tutor.h"
+#include "exercises/coach.h"
 #include "machine/session.h"
 #include "web/answer_json.h"
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rechenmaschine::web {
@@ -18,12 +19,8 @@ namespace {
 
 std::unique_ptr<Sitzung> sitzung;
 std::string antwort; // kept from call to call, so that its memory is too
-Uebung uebung;
-bool uebungOffen = false;      // the exercises are followed, and spoken, only while their panel is
-std::string_view bestaetigung; // the last finished step's, shown until the exercise changes
-std::string fehler;            // the open step's mistake, shown in the confirmation's place
-std::string serienfehler;      // why the set a link asked for cannot be: shown until the next set
-char eingabe[1024];            // text from the page: a set's tasks
+Begleiter begleiter;
+char eingabe[1024]; // text from the page: a set's tasks, or its remembered progress
 
 Sitzung& die() {
     if (!sitzung) {
@@ -32,38 +29,42 @@ Sitzung& die() {
     return *sitzung;
 }
 
-// The exercises' panel: the list, the open exercise and step, the instruction and the hint.
+std::string_view eingegeben(int laenge) {
+    return {eingabe, static_cast<std::size_t>(std::clamp(laenge, 0, 1023))};
+}
+
+// The exercises' panel, as the core sees it.
 void panel(std::string& o) {
-    const Bild& b = die().bild();
-    const Aufgabe& a = uebung.offen();
+    const Ansicht a = begleiter.ansicht(die().bild());
     o += "{\"offen\":";
-    o += uebungOffen ? "true" : "false";
-    o += ",\"aufgabe\":" + std::to_string(uebung.aufgabe()) +
-         ",\"schritt\":" + std::to_string(uebung.schritt()) + ",\"titel\":";
-    json(o, a.titel);
-    o += ",\"einleitung\":";
-    json(o, a.einleitung);
-    o += ",\"fortschritt\":";
-    json(o, uebung.fortschritt());
-    o += ",\"anweisung\":";
-    json(o, uebung.fertig() ? uebung.anweisung(b) : a.schritte[uebung.schritt()].anweisung);
-    o += ",\"bestaetigung\":";
-    json(o, bestaetigung);
-    o += ",\"fehler\":";
-    json(o, fehler);
-    o += ",\"hinweis\":";
-    json(o, uebung.hinweis(b));
-    o += ",\"fragment\":";
-    json(o, uebung.liste().fragment());
-    o += ",\"serienfehler\":";
-    json(o, serienfehler);
-    o += ",\"titelliste\":[";
-    for (std::size_t k = 0; k < uebung.liste().groesse(); ++k) {
-        json(o, uebung.liste()[k].titel);
-        o += ',';
+    o += a.offen ? "true" : "false";
+    o += ",\"aufgabe\":" + std::to_string(a.aufgabe) + ",\"schritt\":" + std::to_string(a.schritt);
+    for (const auto& [name, text] : {std::pair{"titel", a.titel},
+                                     {"einleitung", a.einleitung},
+                                     {"fortschritt", a.fortschritt},
+                                     {"anweisung", a.anweisung},
+                                     {"bestaetigung", a.bestaetigung},
+                                     {"fehler", a.fehler},
+                                     {"hinweis", a.hinweis},
+                                     {"fragment", a.fragment},
+                                     {"zusammenfassung", a.zusammenfassung},
+                                     {"stand", a.stand}}) {
+        o += ",\"";
+        o += name;
+        o += "\":";
+        json(o, text);
     }
-    o.back() = ']';
-    o += '}';
+    o += ",\"titelliste\":[";
+    for (std::size_t k = 0; k < a.titelliste.size(); ++k) {
+        o += k == 0 ? "" : ",";
+        json(o, a.titelliste[k]);
+    }
+    o += "],\"geloest\":[";
+    for (std::size_t k = 0; k < a.geloest.size(); ++k) {
+        o += k == 0 ? "" : ",";
+        o += a.geloest[k] ? "true" : "false";
+    }
+    o += "]}";
 }
 
 // What a step changed and asks once, as the page reads it, and the exercises' panel where it
@@ -94,10 +95,9 @@ const char* ganz(std::string ansage = {}, bool mitPanel = false) {
 } // namespace rechenmaschine::web
 
 using rechenmaschine::web::alsJson;
+using rechenmaschine::web::begleiter;
 using rechenmaschine::web::die;
 using rechenmaschine::web::ganz;
-using rechenmaschine::web::uebung;
-using rechenmaschine::web::uebungOffen;
 
 extern "C" {
 
@@ -124,7 +124,8 @@ EMSCRIPTEN_KEEPALIVE const char* rm_bild() {
 }
 
 // KeyDown of the field at tab position `position` (0..17), with a Windows key code. A position
-// that is no field changes nothing.
+// that is no field changes nothing. While the exercises' panel is open, the step's confirmation
+// and the next instruction, or a mistake, are said after what the key itself announces.
 EMSCRIPTEN_KEEPALIVE const char* rm_key(int position, int tastencode, int umschalt) {
     auto& s = die();
     if (position < 0 || position >= static_cast<int>(rechenmaschine::Feldanzahl)) {
@@ -133,54 +134,58 @@ EMSCRIPTEN_KEEPALIVE const char* rm_key(int position, int tastencode, int umscha
     const auto feld = rechenmaschine::Feld::an(static_cast<std::size_t>(position));
     auto e = s.KeyDown(feld.einheit, feld.index, static_cast<std::int16_t>(tastencode),
                        static_cast<std::int16_t>(umschalt));
-    if (!uebungOffen) {
-        return alsJson(e);
-    }
-    // The step's confirmation and the next instruction, after what the key itself announces.
-    const auto stand = uebung.nachTaste(s.bild(), static_cast<std::int16_t>(tastencode));
-    if (stand.geschafft) {
-        e.ansage += (e.ansage.empty() ? "" : " ") + stand.meldung;
-        rechenmaschine::web::bestaetigung = stand.bestaetigung;
-        rechenmaschine::web::fehler.clear();
-    }
-    // A mistake, said once after the key's own announcement, in the last confirmation's place:
-    // that confirmation would read as praise of the wrong key.
-    if (!stand.fehler.empty()) {
-        e.ansage += (e.ansage.empty() ? "" : " ") + stand.fehler;
-        rechenmaschine::web::bestaetigung = {};
-        rechenmaschine::web::fehler = stand.fehler;
-    }
-    return alsJson(e, stand.geschafft || !stand.fehler.empty());
+    const auto r = begleiter.nachTaste(s.bild(), static_cast<std::int16_t>(tastencode));
+    e.ansage += (e.ansage.empty() || r.ansage.empty() ? "" : " ") + r.ansage;
+    return alsJson(e, r.geaendert);
 }
 
-// The exercises' panel opened or closed (-1: as it is), at an exercise and step (-1: the open
-// ones). Another step than the open one (a reload that remembers it) brings the machine there
-// by the model solutions of the steps before it; the whole picture comes back then, the panel
-// always, and opening it or another exercise says the exercise's introduction and instruction.
+// The focus moved from the field at tab position `von` to the one at `nach` (a tab, a tap): a
+// rod left at a wrong digit, or a row's cells left incomplete, is named.
+EMSCRIPTEN_KEEPALIVE const char* rm_fokus(int von, int nach) {
+    const auto n = static_cast<int>(rechenmaschine::Feldanzahl);
+    if (von < 0 || von >= n || nach < 0 || nach >= n) {
+        return alsJson({});
+    }
+    rechenmaschine::Ereignisse e;
+    const auto r =
+        begleiter.nachFokus(die().bild(), rechenmaschine::Feld::an(static_cast<std::size_t>(von)),
+                            rechenmaschine::Feld::an(static_cast<std::size_t>(nach)));
+    e.ansage = r.ansage;
+    return alsJson(e, r.geaendert);
+}
+
+// The exercises' panel opened or closed (-1: as it is), at an exercise (-1: the open one) and
+// step (-1: where that exercise was left). Another exercise or step brings the machine there by
+// the model solutions of the steps before it; the whole picture comes back, the panel always,
+// and opening it or another exercise says the exercise's introduction and instruction.
 EMSCRIPTEN_KEEPALIVE const char* rm_uebung(int offen, int aufgabe, int schritt) {
     auto& s = die();
-    const bool oeffnet = offen > 0 && !uebungOffen;
-    uebungOffen = offen < 0 ? uebungOffen : offen > 0;
-    const auto a = aufgabe < 0 ? uebung.aufgabe() : static_cast<std::size_t>(aufgabe);
-    const auto k = schritt < 0 ? uebung.schritt() : static_cast<std::size_t>(schritt);
-    const bool andere = a != uebung.aufgabe() || k != uebung.schritt();
-    if (andere) {
-        rechenmaschine::web::bestaetigung = {};
-        rechenmaschine::web::fehler.clear();
-        uebung.waehle(a, k);
-        rechenmaschine::spieleBis(s, uebung, uebung.schritt());
+    const auto& u = begleiter.uebung();
+    const auto a = aufgabe < 0 ? u.aufgabe() : static_cast<std::size_t>(aufgabe);
+    const auto k = schritt < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(schritt));
+    if (offen == 0) {
+        begleiter.oeffne(s, false);
     }
-    const bool sagen = uebungOffen && (oeffnet || andere);
-    // A step whose goal already shows is done as it opens: the rods already at 0, say.
-    if (sagen) {
-        if (const auto stand = uebung.pruefeZiele(s.bild()); stand.geschafft) {
-            rechenmaschine::web::bestaetigung = stand.bestaetigung;
-        }
+    std::string sagen;
+    if (a != u.aufgabe() || (k && *k != u.schritt())) {
+        sagen = begleiter.waehle(s, a, k);
     }
-    return ganz(sagen ? uebung.vorstellung(s.bild()) : std::string(), true);
+    if (offen > 0 && !begleiter.offen()) {
+        sagen = begleiter.oeffne(s, true);
+    }
+    return ganz(sagen, true);
 }
 
-// Where the page writes a set's text (UTF-8, at most 1023 bytes) for rm_aufgaben.
+// "Prüfen" (0) or the hint (1): what the machine shows now compared with the open step.
+EMSCRIPTEN_KEEPALIVE const char* rm_frage(int tipp) {
+    const auto& b = die().bild();
+    if (tipp != 0) {
+        return ganz(begleiter.tipp(b), true);
+    }
+    return ganz(begleiter.pruefe(b).ansage, true);
+}
+
+// Where the page writes text (UTF-8, at most 1023 bytes): a set's tasks, or its progress.
 EMSCRIPTEN_KEEPALIVE char* rm_eingabe() {
     return rechenmaschine::web::eingabe;
 }
@@ -189,20 +194,24 @@ EMSCRIPTEN_KEEPALIVE char* rm_eingabe() {
 // `laenge` -1, a level, seed and count. Where the machine can do it, the set replaces the open
 // one and opens at its first exercise; otherwise the open set stays and the panel says why.
 EMSCRIPTEN_KEEPALIVE const char* rm_serie(int laenge, int stufe, int saat, int anzahl) {
-    using namespace rechenmaschine;
-    auto liste = laenge >= 0 ? Aufgabenliste::ausText(std::string_view(
-                                   web::eingabe, static_cast<std::size_t>(std::min(laenge, 1023))))
-                             : Aufgabenliste::ausStufe(stufe, saat, anzahl);
-    if (!liste.liste) {
-        web::serienfehler = liste.fehler;
-        web::uebungOffen = true;
-        return web::ganz(liste.fehler, true);
-    }
-    web::serienfehler.clear();
-    web::bestaetigung = {}; // it points into the set that goes now
-    web::fehler.clear();
-    web::uebung = Uebung(std::make_shared<const Aufgabenliste>(std::move(*liste.liste)));
-    return rm_uebung(1, 0, 0);
+    using rechenmaschine::Aufgabenliste;
+    auto gemacht = laenge >= 0 ? Aufgabenliste::ausText(rechenmaschine::web::eingegeben(laenge))
+                               : Aufgabenliste::ausStufe(stufe, saat, anzahl);
+    return ganz(begleiter.serie(die(), std::move(gemacht)), true);
+}
+
+// The open set's progress as the panel's "stand" gave it, written by the page (`laenge`
+// bytes): the set opens where it was, the panel open or not. A line that does not fit the set
+// changes nothing, and "ok" is false.
+EMSCRIPTEN_KEEPALIVE const char* rm_merkstand(int laenge, int offen) {
+    auto& s = die();
+    const bool ok = begleiter.stelleWiederHer(s, rechenmaschine::web::eingegeben(laenge));
+    begleiter.oeffne(s, false); // opened again, it says where the pupil is
+    const std::string sagen = begleiter.oeffne(s, offen != 0);
+    ganz(sagen, true);
+    rechenmaschine::web::antwort.pop_back();
+    rechenmaschine::web::antwort += ok ? ",\"ok\":true}" : ",\"ok\":false}";
+    return rechenmaschine::web::antwort.c_str();
 }
 
 // The keys that demonstrate the open step from what the machine shows: [tab position, key
@@ -210,7 +219,7 @@ EMSCRIPTEN_KEEPALIVE const char* rm_serie(int laenge, int stufe, int saat, int a
 EMSCRIPTEN_KEEPALIVE const char* rm_vorfuehrung() {
     std::string& o = rechenmaschine::web::antwort;
     o = "[";
-    for (const auto& t : rechenmaschine::vorfuehrung(uebung, die().bild())) {
+    for (const auto& t : begleiter.vorfuehrung(die().bild())) {
         o += '[' + std::to_string(t.feld.position()) + ',' + std::to_string(t.taste) + ',' +
              std::to_string(t.mal) + "],";
     }

@@ -152,23 +152,25 @@ def aufgaben(layout):
         f'<button type="button" id="{id_}" tabindex="-1"'
         + (f' aria-keyshortcuts="{a(taste)}"' if taste else "")
         + (f' aria-label="{a(label)}"' if label else "") + f'>{a(text)}</button>')
-    nummern = "".join(f'<button type="button" class="nummer" tabindex="-1" data-aufgabe="{k}">'
-                      f'{k + 1}</button>' for k in range(au["anzahl"]))
-    tasten = {t["platz"]: t["zeichen"] for t in layout["tasten"]}
-    return (f'<section id="aufgaben" aria-label="{a(au["aufgaben"])}" data-takt="{au["takt"]}" '
-            f'data-taste-panel="{a(au["taste_panel"])}" data-taste-tipp="{a(au["taste_tipp"])}" '
-            f'data-taste-aufgabe="{a(au["taste_aufgabe"])}" '
-            f'data-nummer="{a(au["nummer"])}" data-vorfuehren="{a(au["vorfuehren"])}" '
-            f'data-anhalten="{a(au["anhalten"])}" hidden>\n'
+    daten = "".join(f' data-{name.replace("_", "-")}="{a(au[name])}"'
+                    for name in ("takt", "taste_panel", "taste_tipp", "taste_aufgabe",
+                                 "taste_pruefen", "nummer", "geloest", "vorfuehren", "anhalten",
+                                 "link_kopiert"))
+    # The set's exercises by title in a list the top row's button opens over the panel: no
+    # arrows beside the keys on the screen, nothing a mis-tap jumps with.
+    return (f'<section id="aufgaben" aria-label="{a(au["aufgaben"])}"{daten} hidden>\n'
             '<div class="reihe">'
-            + knopf("vorige", tasten["links"], "Shift+" + au["taste_aufgabe"], au["vorige"])
-            + f'<div class="liste">{nummern}</div>'
-            + knopf("naechste", tasten["rechts"], au["taste_aufgabe"], au["naechste"])
-            + '</div>\n<h2 id="a-titel"></h2>\n<p id="a-einleitung"></p>\n'
+            + knopf("a-wahl", au["aufgaben"], au["taste_aufgabe"]).replace(
+                '<button', '<button aria-expanded="false" aria-controls="a-liste"')
+            + knopf("a-link", au["link"])
+            + '</div>\n<div id="a-liste" class="liste" hidden></div>\n'
+            '<h2 id="a-titel"></h2>\n<p id="a-einleitung"></p>\n'
             '<p id="a-schritt"></p>\n<p id="a-bestaetigung"></p>\n<p id="a-fehler"></p>\n'
-            '<p id="a-anweisung"></p>\n'
-            '<p id="a-hinweis" hidden></p>\n<div class="reihe">'
+            '<p id="a-anweisung"></p>\n<p id="a-hinweis" hidden></p>\n<p id="a-ende"></p>\n'
+            f'<p id="a-linktext" hidden><span>{a(au["link_zeigen"])}</span> '
+            '<a id="a-linkfeld" tabindex="-1"></a></p>\n<div class="reihe">'
             + knopf("tipp", au["tipp"], au["taste_tipp"])
+            + knopf("pruefen", au["pruefen"], au["taste_pruefen"])
             + knopf("vorfuehren", au["vorfuehren"], "Shift+" + au["taste_tipp"])
             + '</div>\n</section>')
 
@@ -223,6 +225,7 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
     js = knapp(f"'use strict';\nconst Fakten = {json.dumps(layout['skript'], ensure_ascii=False)};\n"
                + (quelle / "page.js").read_text(encoding="utf-8")
                .replace("{ohne_wasm}", layout["texte"]["seite.ohne_wasm"])
+               + (quelle / "field_guards.js").read_text(encoding="utf-8")
                + (quelle / "screen_keys.js").read_text(encoding="utf-8")
                + (quelle / "exercise_panel.js").read_text(encoding="utf-8"))
     wasm = Path(maschine).read_bytes()

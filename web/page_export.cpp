@@ -2,13 +2,13 @@
 // facts that others need as JSON (sizes in pixels, kinds by name, the fields' places in the tab
 // order and their names for screen readers). The page, its one-file edition, the font subset and
 // the web app manifest are made from it, and the tests find the window's controls by it.
-#include "exercises/tutor.h"
 #include "layout/window_layout.h"
 #include "machine/announcements.h"
 #include "machine/key_codes.h"
 #include "texts/texts.h"
 #include "web/answer_json.h"
 #include "web/exercise_panel.h"
+#include "web/export.h"
 #include "web/json.h"
 #include "web/screen_keys.h"
 
@@ -18,6 +18,8 @@
 
 namespace rechenmaschine {
 namespace {
+
+using namespace ausfuhr;
 
 std::string_view artname(ui::Art art) {
     switch (art) {
@@ -60,7 +62,7 @@ constexpr std::array<Benannt<Farbe>, 14> Farben{{
 }};
 
 // Every size of the style sheet, in pixels, by the name the sheet uses (as --name).
-constexpr std::array<Benannt<int>, 13> Masse{{
+constexpr std::array<Benannt<int>, 14> Masse{{
     {"abstand", ui::Abstand},
     {"tafelrand", ui::TafelrandPx},
     {"tasten-breite", ui::TastenNeben.breite},
@@ -74,6 +76,7 @@ constexpr std::array<Benannt<int>, 13> Masse{{
     {"aufgaben-unter-breite", ui::AufgabenUnter.breite},
     {"aufgaben-unter-hoehe", ui::AufgabenUnter.hoehe},
     {"aufgaben-schrift", ui::AufgabenSchriftPx},
+    {"finger", ui::FingerPx},
 }};
 
 // The browser's names of the keys a Windows key code stands for, as the desktop passes them
@@ -98,27 +101,6 @@ constexpr std::array<Benannt<std::int16_t>, 18> Codes{{
     {"Insert", taste::Einfg},
     {"Delete", taste::Entf},
 }};
-
-void zahl(std::string& o, std::string_view name, long wert) {
-    json(o, name);
-    o += ':' + std::to_string(wert) + ',';
-}
-
-template <class T> void text(std::string& o, std::string_view name, const T& wert) {
-    json(o, name);
-    o += ':';
-    json(o, wert);
-    o += ',';
-}
-
-// Closes an object or a list whose last member left a comma.
-void schliesse(std::string& o, char zeichen) {
-    if (o.back() == ',') {
-        o.back() = zeichen;
-    } else {
-        o += zeichen;
-    }
-}
 
 // What the page's script needs of the machine's facts: key codes, shift bits, the font.
 void skript(std::string& o) {
@@ -250,54 +232,6 @@ void startbild(std::string& o) {
     o += "\"startbild\":{";
     antwortJson(o, s.bild(), start);
     o += "},";
-}
-
-// The exercises' panel, and the exercises and their steps for the teachers' sheet.
-void aufgabenpanel(std::string& o) {
-    o += "\"aufgaben\":{";
-    text(o, "aufgaben", ui::Aufgaben);
-    text(o, "tipp", ui::Tipp);
-    text(o, "vorfuehren", ui::Vorfuehren);
-    text(o, "anhalten", ui::Anhalten);
-    text(o, "vorige", ui::VorigeAufgabe);
-    text(o, "naechste", ui::NaechsteAufgabe);
-    text(o, "nummer", ui::AufgabeTitel);
-    zahl(o, "anzahl", static_cast<long>(aufgaben().size()));
-    text(o, "taste_panel", ui::TastePanel);
-    text(o, "taste_tipp", ui::TasteTipp);
-    text(o, "taste_aufgabe", ui::TasteAufgabe);
-    zahl(o, "takt", ui::VorfuehrTaktMs);
-    o += "\"liste\":[";
-    for (const Aufgabe& a : aufgaben()) {
-        o += '{';
-        text(o, "titel", a.titel);
-        text(o, "einleitung", a.einleitung);
-        text(o, "ergebnis", a.ergebnis);
-        o += "\"schritte\":[";
-        for (const Schritt& s : a.schritte) {
-            o += '{';
-            text(o, "anweisung", s.anweisung);
-            text(o, "hinweis", s.hinweis);
-            text(o, "bestaetigung", s.bestaetigung);
-            schliesse(o, '}');
-            o += ',';
-        }
-        schliesse(o, ']');
-        o += "},";
-    }
-    schliesse(o, ']');
-    schliesse(o, '}');
-}
-
-// Every text a user reads or hears, by name: the page's markup and script, its font and the
-// teachers' sheet take theirs from here.
-void texttabelle(std::string& o) {
-    o += "\"texte\":{";
-    for (const texte::Eintrag& e : texte::tabelle()) {
-        text(o, e.name, e.text);
-    }
-    schliesse(o, '}');
-    o += ',';
 }
 
 std::string seitenfakten() {

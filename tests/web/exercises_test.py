@@ -52,6 +52,18 @@ MAL26 = [
 ENDE = "000347009022002082"  # the rods, the adding unit and the memory after 347 x 26
 
 
+def waehle(driver, k):
+    """Opens the list of the set's exercises and taps the k-th by its title."""
+    tippe(driver, "", selektor="#a-wahl")
+    driver.execute_async_script("""
+        const fertig = arguments[0], liste = document.getElementById('a-liste');
+        const warte = () => liste.hidden ? setTimeout(warte, 10) : fertig();
+        warte();""")
+    driver.execute_script("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})",
+                          f"#a-liste button:nth-child({k + 1})")
+    tippe(driver, "", selektor=f"#a-liste button:nth-child({k + 1})")
+
+
 def stand(driver):
     """The digits, the row, the open exercise and step, the panel hidden, the focused field."""
     return driver.execute_script(ZUSTAND)
@@ -85,7 +97,7 @@ def fuehre_vor(driver, k):
 
 def vorgefuehrt(driver):
     """Each step of exercise 5 played by its demonstration, at a quicker beat."""
-    tippe(driver, "Aufgabe 5: 347 · 26")
+    waehle(driver, 4)
     driver.execute_script("document.getElementById('aufgaben').dataset.takt = 5")
     for k in range(SCHRITTE):
         fuehre_vor(driver, k)
@@ -154,19 +166,33 @@ def drei_reihen(driver):
           f"the panel's updates leave the focus in the field ({fokus} times in the panel, "
           f"{zustand[5]})")
 
-    # 347 · 6 at its 18 hundreds: two at the thousands pass the goal, named once in the live
-    # region and the panel; taken back and done right, the step is confirmed and the mistake gone.
+    # 347 · 6 at its row's cells: three at the thousands pass the goal, named once in the live
+    # region and the panel; 18 at the tens, named when the focus leaves the unit and by F9; taken
+    # back and the product entered at once, the step is confirmed and the mistake gone.
     driver.execute_script(s + "s.zeichne(s.rufe('rm_uebung', 1, 3, 4));"
                           "document.getElementById('A3').focus();")
-    driver.tasten([(Keys.ARROW_RIGHT, None)] * 2)
+    driver.tasten([(Keys.ARROW_RIGHT, None)] * 3)
     ansage = driver.execute_script(ANSAGE)
     fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
-    gesagt = "Zu viel: Das Additionswerk zeigt 2000, dieser Schritt will 1800."
+    gesagt = "Zu viel: Das Additionswerk zeigt 3000, dieser Schritt will 2082."
     check(gesagt in ansage and gesagt in fehler,
           f"a total past the step's goal is named ({ansage[:70]} | {fehler[:40]})")
-    driver.tasten([(Keys.ARROW_LEFT, None)] * 2)
-    driver.execute_script("document.getElementById('A4').focus()")
+    driver.tasten([(Keys.ARROW_LEFT, None)] * 3)
+    driver.execute_script("document.getElementById('A5').focus()")
     driver.tasten([(Keys.ARROW_RIGHT, None)] * 18)
+    driver.execute_script("document.getElementById('S1').focus()")
+    fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
+    driver.tasten([(Keys.F9, None)])
+    hinweis = driver.execute_script("return document.getElementById('a-hinweis').textContent")
+    gesagt = "Die Zelle 18 kommt bei den Hundertern ins Additionswerk, du hast sie bei den Zehnern"
+    check(fehler.startswith(gesagt) and hinweis.startswith(gesagt),
+          f"a cell a place too far right is named on leaving the unit and by F9 ({fehler[:60]} | "
+          f"{hinweis[:40]})")
+    driver.execute_script("document.getElementById('A5').focus()")
+    driver.tasten([(Keys.ARROW_LEFT, None)] * 18)
+    for feld, mal in (("A3", 2), ("A5", 8), ("A6", 2)):
+        driver.execute_script(f"document.getElementById('{feld}').focus()")
+        driver.tasten([(Keys.ARROW_RIGHT, None)] * mal)
     zustand = stand(driver)
     fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
     check(zustand[3] == 5 and fehler == "",
@@ -193,16 +219,15 @@ def mit_link(driver, url):
     check(digits[6:12] == "179018" and "Fertig: 4711 · 38 = 179018" in ansage,
           f"4711 · 38 from the link ends at 179018 ({digits}, {ansage[-40:]})")
     oeffne("#aufgaben=1623+377,9022%C3%B726")
-    titel = [driver.execute_script("return document.getElementById('aufgaben').querySelectorAll"
-                                   "('.nummer')[arguments[0]].getAttribute('aria-label')", k)
-             for k in range(2)]
+    titel = driver.execute_script("return [...document.querySelectorAll('#a-liste button')]"
+                                  ".map((b) => b.textContent)")
     check(titel == ["Aufgabe 1: 1623 + 377", "Aufgabe 2: 9022 : 26"],
           f"a link's + is plus, its ÷ may come percent-encoded ({titel})")
     oeffne("#aufgaben=12%ZZ*3")
     fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
     check(fehler.startswith("12%ZZ*3: Das ist keine Rechnung"), f"a broken link is refused ({fehler})")
     oeffne("#stufe=7&saat=1&anzahl=3")
-    knoepfe = driver.execute_script("return document.querySelectorAll('#aufgaben .nummer').length")
+    knoepfe = driver.execute_script("return document.querySelectorAll('#a-liste button').length")
     check(knoepfe == 3 and " : " in stand_titel(driver),
           f"a level's set from the link: a button per task ({knoepfe}, {stand_titel(driver)})")
 
@@ -226,7 +251,7 @@ def main(site):
         driver.execute_script("localStorage.clear()")  # a fresh machine, the panel closed
         browser.open_page(driver, url)
         tippe(driver, "Aufgaben", selektor="#zeige-aufgaben")
-        tippe(driver, "Aufgabe 5: 347 · 26")
+        waehle(driver, 4)
         mit_tasten(driver)
         vorgefuehrt(driver)
         tasten_und_merken(driver, url)

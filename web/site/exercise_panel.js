@@ -1,21 +1,25 @@
-// The exercises' panel beside the window: the machine's exercises, their steps and hints, and a
-// demonstration that plays a step's keys as a teacher would press them. Its texts and goals are
-// the machine's (rm_uebung, rm_vorfuehrung); none of its controls takes the focus from the
-// field a student works in. Opened, the exercise and step are remembered for the next visit.
+// The exercises' panel beside the window: the open set's exercises, their steps, hints and
+// checks, and a demonstration that plays a step's keys as a teacher would press them. Its texts,
+// goals and progress are the machine's (rm_uebung, rm_frage, rm_vorfuehrung); none of its
+// controls takes the focus from the field a student works in. The set and each exercise's
+// progress are remembered for the next visit.
 'use strict';
 
 function aufgabenfeld(seite, passe) {
     const feld = document.getElementById('aufgaben');
-    const knopf = document.getElementById('zeige-aufgaben');
+    const d = feld.dataset;
     const teil = (name) => document.getElementById(`a-${name}`);
-    const liste = feld.querySelector('.liste');
-    let nummern = [...liste.querySelectorAll('.nummer')];
+    const wahl = teil('wahl');
+    const liste = teil('liste');
+    const knopf = document.getElementById('zeige-aufgaben');
     const vorfuehren = document.getElementById('vorfuehren');
     const Merker = 'rechenmaschine.aufgabe';
     // A pattern of the text table, its {0}, {1}, ... filled in.
     const fuelle = (muster, ...werte) =>
         muster.replace(/\{(\d)\}/g, (m, k) => String(werte[k] ?? m));
-    let stand = {offen: false, aufgabe: 0, schritt: 0, serie: ''};
+    let stand = {offen: false, aufgabe: 0, schritt: 0, serie: '', merk: ''};
+    let titel = '';  // the list as it was last built
+    let anzahl = 0;
     let spiel = null;  // the demonstration's timer while it plays
 
     try {
@@ -31,44 +35,59 @@ function aufgabenfeld(seite, passe) {
         }
     };
 
-    // A button for each exercise of the open set, numbered, named by its title.
-    function nummernFuer(titel) {
-        if (nummern.length === titel.length) return;
-        for (const n of nummern) n.remove();
-        nummern = titel.map((_, k) => {
-            const n = document.createElement('button');
-            n.type = 'button';
-            n.className = 'nummer';
-            n.tabIndex = -1;
-            n.textContent = String(k + 1);
-            n.addEventListener('click', () => oeffne(true, k, 0));
-            liste.append(n);
-            return n;
+    // The set's exercises by title, a solved one said so; the open one marked.
+    function listeFuer(u) {
+        const namen = u.titelliste.map(
+            (t, k) => fuelle(d.nummer, k + 1, t) + (u.geloest[k] ? ` \u2013 ${d.geloest}` : ''));
+        if (namen.join('\n') !== titel) {
+            titel = namen.join('\n');
+            anzahl = namen.length;
+            liste.replaceChildren(...namen.map((name, k) => {
+                const b = document.createElement('button');
+                b.type = 'button';
+                b.tabIndex = -1;
+                b.textContent = name;
+                b.addEventListener('click', () => {
+                    zeigeListe(false);
+                    oeffne(true, k, -1);
+                });
+                return b;
+            }));
+        }
+        [...liste.children].forEach((b, k) => {
+            if (k === u.aufgabe) {
+                b.setAttribute('aria-current', 'true');
+            } else {
+                b.removeAttribute('aria-current');
+            }
         });
+    }
+    function zeigeListe(ja) {
+        liste.hidden = !ja;
+        wahl.setAttribute('aria-expanded', String(ja));
     }
 
     function zeige(u) {
-        stand = {offen: u.offen, aufgabe: u.aufgabe, schritt: u.schritt, serie: u.fragment};
+        stand = {
+            offen: u.offen,
+            aufgabe: u.aufgabe,
+            schritt: u.schritt,
+            serie: u.fragment,
+            merk: u.stand
+        };
         merke();
-        nummernFuer(u.titelliste);
+        listeFuer(u);
         feld.hidden = !u.offen;
         knopf.setAttribute('aria-pressed', String(u.offen));
-        nummern.forEach((n, k) => {
-            n.setAttribute('aria-label', fuelle(feld.dataset.nummer, k + 1, u.titelliste[k]));
-            if (k === u.aufgabe) {
-                n.setAttribute('aria-current', 'true');
-            } else {
-                n.removeAttribute('aria-current');
-            }
-        });
         teil('titel').textContent = u.titel;
         teil('einleitung').textContent = u.einleitung;
         teil('schritt').textContent = u.fortschritt;
         teil('bestaetigung').textContent = u.bestaetigung;
-        teil('fehler').textContent = u.serienfehler || u.fehler;
+        teil('fehler').textContent = u.fehler;
         teil('anweisung').textContent = u.anweisung;
         teil('hinweis').textContent = u.hinweis;
         teil('hinweis').hidden = true;
+        teil('ende').textContent = u.zusammenfassung;
         passe();
     }
     seite.nachUebung = zeige;
@@ -77,14 +96,29 @@ function aufgabenfeld(seite, passe) {
         halte();
         seite.zeichne(seite.rufe('rm_uebung', offen ? 1 : 0, aufgabe, schritt));
     }
-    const anzahl = nummern.length;
-    const wechsle = (um) => oeffne(true, (stand.aufgabe + um + anzahl) % anzahl, 0);
+    // Another exercise opens where it was left.
+    const wechsle = (um) => oeffne(true, (stand.aufgabe + um + anzahl) % anzahl, -1);
 
-    // The hint from what the machine shows now: what is still missing of the step.
-    function tipp() {
-        seite.zeichne(seite.rufe('rm_uebung', -1, -1, -1));
+    // The hint, or the check of what the machine shows: said, and shown in the hint's place.
+    function frage(tipp) {
+        const antwort = seite.rufe('rm_frage', tipp ? 1 : 0);
+        seite.zeichne(antwort);
+        teil('hinweis').textContent = antwort.ansage;
         teil('hinweis').hidden = false;
-        seite.sage(seite.ansage, teil('hinweis').textContent);
+    }
+
+    // The link to the open set, for the class: copied where the browser lets the page, and
+    // shown as a link either way. Plus as %2B, as a hand-written link could not tell it from a
+    // space; the fragment is ASCII already.
+    function link() {
+        const url = location.href.split('#')[0] +
+            (stand.serie ? `#${stand.serie.replace(/\+/g, '%2B')}` : '');
+        const a = teil('linkfeld');
+        a.href = url;
+        a.textContent = url;
+        teil('linktext').hidden = false;
+        navigator.clipboard?.writeText(url).then(
+            () => seite.sage(seite.ansage, d.linkKopiert), () => {});
     }
 
     // The keys the browser names for the machine's key codes, as a keyboard would send them.
@@ -107,7 +141,7 @@ function aufgabenfeld(seite, passe) {
     function halte() {
         clearTimeout(spiel);
         spiel = null;
-        vorfuehren.textContent = feld.dataset.vorfuehren;
+        vorfuehren.textContent = d.vorfuehren;
     }
     // The open step's keys from what the machine shows, one a beat, each through the keyboard's
     // path into the machine and lit on the keys on the screen; it ends when its keys are played,
@@ -122,7 +156,7 @@ function aufgabenfeld(seite, passe) {
             for (let k = 0; k < mal; ++k) folge.push([position, code]);
         }
         if (!folge.length) return;  // the exercise is done
-        vorfuehren.textContent = feld.dataset.anhalten;
+        vorfuehren.textContent = d.anhalten;
         const schritt = () => {
             const [position, code] = folge.shift();
             const f = seite.felder[position];
@@ -134,7 +168,7 @@ function aufgabenfeld(seite, passe) {
             seite.leuchte?.(ev);
             seite.taste(ev, position);
             if (folge.length) {
-                spiel = setTimeout(schritt, Number(feld.dataset.takt));
+                spiel = setTimeout(schritt, Number(d.takt));
             } else {
                 halte();
             }
@@ -142,26 +176,28 @@ function aufgabenfeld(seite, passe) {
         spiel = setTimeout(schritt, 0);
     }
 
-    knopf.addEventListener('click', () => oeffne(!stand.offen, stand.aufgabe, stand.schritt));
-    document.getElementById('vorige').addEventListener('click', () => wechsle(-1));
-    document.getElementById('naechste').addEventListener('click', () => wechsle(1));
-    nummern.forEach((n, k) => n.addEventListener('click', () => oeffne(true, k, 0)));
+    knopf.addEventListener('click', () => oeffne(!stand.offen, -1, -1));
+    wahl.addEventListener('click', () => zeigeListe(liste.hidden));
+    teil('link').addEventListener('click', link);
+    document.getElementById('tipp').addEventListener('click', () => frage(true));
+    document.getElementById('pruefen').addEventListener('click', () => frage(false));
+    vorfuehren.addEventListener('click', spiele);
 
     // A set from a link's fragment: "#aufgaben=347*26,84:12" or "#stufe=5&saat=1234&anzahl=5".
     // Read here, not by URLSearchParams: "+" is plus, as a teacher writes it by hand; a value
     // that is no valid escape is handed on as it stands, and the machine refuses it.
     function ausLink(fragment) {
         const werte = {};
-        for (const teil of fragment.replace(/^#/, '').split('&')) {
-            const k = teil.indexOf('=');
+        for (const stueck of fragment.replace(/^#/, '').split('&')) {
+            const k = stueck.indexOf('=');
             if (k < 0) continue;
-            let wert = teil.slice(k + 1);
+            let wert = stueck.slice(k + 1);
             try {
                 wert = decodeURIComponent(wert);
             } catch (e) {
                 // as it stands
             }
-            werte[teil.slice(0, k)] = wert;
+            werte[stueck.slice(0, k)] = wert;
         }
         if ('aufgaben' in werte) {
             return seite.rufe('rm_serie', seite.schreibe(werte.aufgaben), 0, 0, 0);
@@ -172,21 +208,20 @@ function aufgabenfeld(seite, passe) {
         }
         return null;
     }
-    document.getElementById('tipp').addEventListener('click', tipp);
-    vorfuehren.addEventListener('click', spiele);
 
     // From the keyboard, in a field: keys no field rule and no browser uses, which the machine
     // is not handed. Any other key of the student's own stops a demonstration.
     seite.eigeneTaste = (ev) => {
-        const d = feld.dataset;
         if (ev.key === d.tastePanel) {
-            oeffne(!stand.offen, stand.aufgabe, stand.schritt);
+            oeffne(!stand.offen, -1, -1);
         } else if (stand.offen && ev.key === d.tasteAufgabe) {
             wechsle(ev.shiftKey ? -1 : 1);
         } else if (stand.offen && ev.key === d.tasteTipp && !ev.shiftKey) {
-            tipp();
+            frage(true);
         } else if (stand.offen && ev.key === d.tasteTipp) {
             spiele();
+        } else if (stand.offen && ev.key === d.tastePruefen) {
+            frage(false);
         } else {
             if (!ev.vorgefuehrt) halte();
             return false;
@@ -194,16 +229,30 @@ function aufgabenfeld(seite, passe) {
         ev.preventDefault();
         return true;
     };
+    // A move from field to field, which can show a mistake: a rod left wrong, a cell misplaced.
+    seite.nachFokus = (von, nach) => {
+        if (stand.offen) seite.zeichne(seite.rufe('rm_fokus', von, nach));
+    };
 
     // The machine has run its start settings: a link's set opens at its first exercise and
-    // replaces the one remembered; else the remembered set and exercise open where they were.
+    // replaces the one remembered; else the remembered set opens where it was, each exercise's
+    // progress with it.
     seite.nachStart = () => {
         const gemerkt = {...stand};
-        const link = location.hash.length > 1 ? ausLink(location.hash) : null;
-        if (link) {
-            seite.zeichne(link);
-        } else if (gemerkt.serie && ausLink(gemerkt.serie)?.uebung?.serienfehler === '') {
-            oeffne(gemerkt.offen, gemerkt.aufgabe, gemerkt.schritt);
+        const neu = location.hash.length > 1 ? ausLink(location.hash) : null;
+        if (neu) {
+            seite.zeichne(neu);
+            return;
+        }
+        const serie = gemerkt.serie ? ausLink(gemerkt.serie) : null;
+        if (serie && serie.uebung.fehler !== '') {
+            seite.zeichne(serie);  // a newer version refuses it: why, in the panel
+            return;
+        }
+        const wieder = gemerkt.merk &&
+            seite.rufe('rm_merkstand', seite.schreibe(gemerkt.merk), gemerkt.offen ? 1 : 0);
+        if (wieder?.ok) {
+            seite.zeichne(wieder);
         } else if (gemerkt.offen) {
             oeffne(true, gemerkt.aufgabe, gemerkt.schritt);
         }

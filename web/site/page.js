@@ -56,42 +56,7 @@
                 const k = position(ev);
                 if (k >= 0) this.taste(ev, k);
             });
-            // Only the machine writes a digit: every other way of changing the text is refused,
-            // and whatever still gets through (an input method's composition) is put back.
-            for (const art
-                     of ['beforeinput', 'paste', 'cut', 'drop', 'dragstart', 'dragover',
-                         'contextmenu']) {
-                fenster.addEventListener(art, (ev) => {
-                    if (position(ev) >= 0) ev.preventDefault();
-                });
-            }
-            for (const art of ['input', 'compositionend']) {
-                fenster.addEventListener(art, (ev) => {
-                    const k = position(ev);
-                    if (k >= 0) ev.target.value = this.texte[k];
-                });
-            }
-            // A click or tap anywhere but on a field leaves the focus where it is: beside the
-            // window, on a label or a panel, on a key on the screen.
-            document.addEventListener('mousedown', (ev) => {
-                if (!this.felder.includes(ev.target)) ev.preventDefault();
-            });
-            // Whatever still takes the focus from a field within the page gives it back; the
-            // browser's own bar or another window keep it.
-            this.aktiv = 0;
-            fenster.addEventListener('focusin', (ev) => {
-                const k = position(ev);
-                if (k >= 0) this.aktiv = k;
-            });
-            document.addEventListener('focusout', (ev) => {
-                if (!this.felder.includes(ev.target) || this.felder.includes(ev.relatedTarget))
-                    return;
-                setTimeout(() => {
-                    if (document.hasFocus() && !this.felder.includes(document.activeElement)) {
-                        this.felder[this.aktiv].focus();
-                    }
-                });
-            });
+            felderSchuetzen(this, fenster, position);
         }
 
         // The machine is there: it runs its start settings, which leave what the markup shows
