@@ -2,7 +2,9 @@
 #include "qt_text.h"
 
 #include "accessibility.h"
+#include "exercises/practice_keys.h"
 #include "layout/window_layout.h"
+#include "machine/key_codes.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -156,6 +158,18 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
     Timer1_.setTimerType(Qt::PreciseTimer);
     connect(&Timer1_, &QTimer::timeout, this, [this] { zeige(sitzung_.Tick()); });
     zeige(Ereignisse{});
+    // A move from field to field can show a mistake: a rod left wrong, a cell misplaced.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        const std::optional<Feld> von = feldVon(alt), nach = feldVon(neu);
+        if (!von || !nach || *von == *nach) {
+            return;
+        }
+        const Rueckmeldung r = begleiter_.nachFokus(sitzung_.bild(), *von, *nach);
+        sage(r.ansage);
+        if (r.geaendert && aufgaben_) {
+            aufgaben_->zeige();
+        }
+    });
 }
 
 N1::~N1() = default;
@@ -170,8 +184,94 @@ void N1::Setzealleszurueck(std::string_view einheit) {
     zeige(sitzung_.Setzealleszurueck(einheit));
 }
 
+// While the exercises are open, a step's confirmation and the next instruction, or a mistake,
+// are said after what the key itself announces; a key of the pupil's own stops a
+// demonstration.
 void N1::KeyDown(Feld feld, std::int16_t tastencode, std::int16_t umschaltstatus) {
-    zeige(sitzung_.KeyDown(feld.einheit, feld.index, tastencode, umschaltstatus));
+    if (uebungstaste(tastencode, umschaltstatus)) {
+        return;
+    }
+    if (aufgaben_ && !aufgaben_->spielt()) {
+        aufgaben_->halte();
+    }
+    Ereignisse e = sitzung_.KeyDown(feld.einheit, feld.index, tastencode, umschaltstatus);
+    const Rueckmeldung r = begleiter_.nachTaste(sitzung_.bild(), tastencode);
+    e.ansage += (e.ansage.empty() || r.ansage.empty() ? "" : " ") + r.ansage;
+    zeige(e);
+    if (r.geaendert && aufgaben_) {
+        aufgaben_->zeige();
+    }
+}
+
+bool N1::uebungstaste(std::int16_t tastencode, std::int16_t umschaltstatus) {
+    const bool umschalt = (umschaltstatus & taste::Umschalt) != 0;
+    const auto ist = [tastencode](int nummer) { return tastencode == uebungstaste::code(nummer); };
+    if (ist(uebungstaste::Panel)) {
+        oeffneAufgaben();
+    } else if (!aufgaben_ || !begleiter_.offen()) {
+        return false;
+    } else if (ist(uebungstaste::Tipp) && umschalt) {
+        aufgaben_->spiele();
+    } else if (ist(uebungstaste::Tipp)) {
+        aufgaben_->tipp();
+    } else if (ist(uebungstaste::Aufgabe)) {
+        aufgaben_->wechsle(umschalt ? -1 : 1);
+    } else if (ist(uebungstaste::Pruefen)) {
+        aufgaben_->pruefe();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void N1::oeffneAufgaben() {
+    if (!aufgaben_) {
+        Maschinenzugang zugang{[this]() -> Sitzung& { return sitzung_; },
+                               [this](const std::string& ansage) { zeigeAlles(ansage); },
+                               [this](Feld f, std::int16_t taste) {
+                                   feld(f)->setFocus(Qt::OtherFocusReason);
+                                   KeyDown(f, taste, 0);
+                               },
+                               [this](const std::string& text) { sage(text); }};
+        aufgaben_ = std::make_unique<Aufgabenfenster>(begleiter_, std::move(zugang), this);
+        connect(aufgaben_.get(), &Aufgabenfenster::geschlossen, this,
+                [this] { begleiter_.oeffne(sitzung_, false); });
+        connect(aufgaben_.get(), &Aufgabenfenster::zurueck, this, [this] {
+            raise();
+            activateWindow();
+        });
+    }
+    const std::string vorstellung = begleiter_.oeffne(sitzung_, true);
+    aufgaben_->zeige();
+    aufgaben_->zeigeNeben();
+    if (!vorstellung.empty()) {
+        aufgaben_->ansager().sage(qtext(vorstellung));
+    }
+}
+
+void N1::zeigeAlles(const std::string& ansage) {
+    Ereignisse alles;
+    alles.ziffern.set();
+    alles.tafeln.set();
+    alles.ansage = ansage;
+    zeige(alles);
+}
+
+void N1::sage(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    Ansager& wer = aufgaben_ && aufgaben_->isActiveWindow() ? aufgaben_->ansager() : *ansager_;
+    wer.sage(qtext(text));
+}
+
+std::optional<Feld> N1::feldVon(const QWidget* w) const {
+    for (std::size_t k = 0; k < Feldanzahl; ++k) {
+        if (felder_[k] == w) {
+            return Feld::an(k);
+        }
+    }
+    return std::nullopt;
 }
 
 void N1::zeige(const Ereignisse& e) {
@@ -198,9 +298,7 @@ void N1::zeige(const Ereignisse& e) {
     if (e.fokus) {
         feld(*e.fokus)->setFocus(Qt::OtherFocusReason);
     }
-    if (!e.ansage.empty()) {
-        ansager_->sage(qtext(e.ansage));
-    }
+    sage(e.ansage);
 }
 
 QLabel* N1::label(std::string_view name) const {

@@ -2,6 +2,8 @@
 
 #include "announcer.h"
 #include "digit_field.h"
+#include "exercise_window.h"
+#include "exercises/coach.h"
 #include "machine/session.h"
 #include "text_panel.h"
 
@@ -10,6 +12,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace rechenmaschine {
@@ -36,12 +41,22 @@ public:
     const QTimer& Timer1() const { return Timer1_; }
     const Sitzung& sitzung() const { return sitzung_; }
     const Ansager& ansager() const { return *ansager_; }
+    // The exercises beside the window, once F2 opened them.
+    Aufgabenfenster* aufgaben() const { return aufgaben_.get(); }
+    const Begleiter& begleiter() const { return begleiter_; }
 
 private:
     void KeyDown(Feld feld, std::int16_t tastencode, std::int16_t umschaltstatus);
     // The parts of the picture the step changed, and what it asks once.
     void zeige(const Ereignisse& ereignisse);
     Ziffernfeld* feld(Feld f) const { return felder_.at(f.position()); }
+    std::optional<Feld> feldVon(const QWidget* w) const;
+    // The exercises' keys in a field: F2 opens them, the others work them while they are open.
+    bool uebungstaste(std::int16_t tastencode, std::int16_t umschaltstatus);
+    void oeffneAufgaben();
+    void zeigeAlles(const std::string& ansage);
+    // Said by the window the pupil is in: a screen reader speaks for the active one.
+    void sage(const std::string& text);
 
     std::array<QLabel*, 5> labels_{};
     std::array<Ziffernfeld*, Feldanzahl> felder_{}; // in tab order
@@ -49,6 +64,8 @@ private:
     QTimer Timer1_;
     Ansager* ansager_ = nullptr;
     Sitzung sitzung_;
+    Begleiter begleiter_;
+    std::unique_ptr<Aufgabenfenster> aufgaben_;
 };
 
 } // namespace rechenmaschine
