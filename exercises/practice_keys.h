@@ -8,7 +8,7 @@
 
 namespace rechenmaschine::uebungstaste {
 
-inline constexpr int Panel = 2;   // the exercises opened and closed
+inline constexpr int Panel = 2;   // the exercises opened and closed; with Shift, the task field
 inline constexpr int Tipp = 4;    // the hint; with Shift, the demonstration
 inline constexpr int Aufgabe = 8; // the next exercise; with Shift, the previous one
 inline constexpr int Pruefen = 9; // what the machine shows, checked

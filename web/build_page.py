@@ -156,14 +156,21 @@ def aufgaben(layout):
                     for name in ("takt", "taste_panel", "taste_tipp", "taste_aufgabe",
                                  "taste_pruefen", "nummer", "geloest", "vorfuehren", "anhalten",
                                  "link_kopiert"))
-    # The set's exercises by title in a list the top row's button opens over the panel: no
-    # arrows beside the keys on the screen, nothing a mis-tap jumps with.
+    # The set's exercises by title, and a field for tasks of one's own, in a list the top row's
+    # button opens in the panel's place: no arrows beside the keys on the screen, nothing a
+    # mis-tap jumps with.
     return (f'<section id="aufgaben" aria-label="{a(au["aufgaben"])}"{daten} hidden>\n'
             '<div class="reihe">'
             + knopf("a-wahl", au["aufgaben"], au["taste_aufgabe"]).replace(
                 '<button', '<button aria-expanded="false" aria-controls="a-liste"')
             + knopf("a-link", au["link"])
-            + '</div>\n<div id="a-liste" class="liste" hidden></div>\n'
+            # The list: a task of one's own above the set's exercises.
+            + '</div>\n<div id="a-liste" class="liste" hidden><div class="reihe">'
+            f'<input id="a-eingabe" class="eingabe" type="text" autocomplete="off" '
+            f'spellcheck="false" aria-label="{a(au["eigene"])}" placeholder="{a(au["eigene"])}" '
+            f'aria-keyshortcuts="Shift+{a(au["taste_panel"])}">'
+            + knopf("a-oeffnen", au["oeffnen"])
+            + '</div><div id="a-titelliste"></div></div>\n'
             '<h2 id="a-titel"></h2>\n<p id="a-einleitung"></p>\n'
             '<p id="a-schritt"></p>\n<p id="a-bestaetigung"></p>\n<p id="a-fehler"></p>\n'
             '<p id="a-anweisung"></p>\n<p id="a-hinweis" hidden></p>\n<p id="a-ende"></p>\n'

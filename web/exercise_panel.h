@@ -17,6 +17,8 @@ inline constexpr std::string_view Anhalten = texte::t("panel.anhalten");
 inline constexpr std::string_view VorigeAufgabe = texte::t("panel.vorige");
 inline constexpr std::string_view NaechsteAufgabe = texte::t("panel.naechste");
 inline constexpr std::string_view Pruefen = texte::t("panel.pruefen");
+inline constexpr std::string_view EigeneAufgaben = texte::t("fenster.eigene");
+inline constexpr std::string_view Oeffnen = texte::t("fenster.oeffnen");
 inline constexpr std::string_view LinkKopieren = texte::t("panel.link");
 inline constexpr std::string_view LinkKopiert = texte::t("panel.link_kopiert");
 inline constexpr std::string_view LinkZeigen = texte::t("panel.link_zeigen");
@@ -32,7 +34,7 @@ inline constexpr std::string_view TastePruefen = browser::Pruefen;
 
 // Beside the window as high as it, or below it as wide as it.
 inline constexpr Groesse AufgabenNeben{300, px(FensterHoehe)};
-inline constexpr Groesse AufgabenUnter{px(FensterBreite), 264};
+inline constexpr Groesse AufgabenUnter{px(FensterBreite), 304};
 inline constexpr int AufgabenSchriftPx = 14;
 
 // A control a finger hits on a touch screen.

@@ -19,6 +19,8 @@ void aufgabenpanel(std::string& o) {
     text(o, "nummer", ui::AufgabeTitel);
     text(o, "geloest", ui::Geloest);
     text(o, "pruefen", ui::Pruefen);
+    text(o, "eigene", ui::EigeneAufgaben);
+    text(o, "oeffnen", ui::Oeffnen);
     text(o, "link", ui::LinkKopieren);
     text(o, "link_kopiert", ui::LinkKopiert);
     text(o, "link_zeigen", ui::LinkZeigen);

@@ -14,18 +14,18 @@ import browser
 import touch_test
 from touch_test import check, tippe
 
-# The panel whole beside the window and the keys, at every step of every exercise with its hint
-# and a confirmation as long as the longest shown.
+# The panel whole beside the window and the keys, at every step of every exercise (and done) with
+# its hint and a confirmation as long as the longest shown.
 PASST = """
 const s = window.rechenmaschine.seite, a = document.getElementById('aufgaben'), zu_gross = [];
 for (let k = 0; k < 6; ++k) {
     for (let j = 0; ; ++j) {
-        const r = s.rufe('rm_uebung', 1, k, j);
-        if (r.uebung.schritt !== j) break;
+        const r = s.rufe('rm_uebung', 1, k, j);  // a step whose goal shows opens the next
+        if (r.uebung.schritt < j) break;  // past the last: its first again
         s.zeichne(r);
         document.getElementById('tipp').click();
         document.getElementById('a-bestaetigung').textContent = 'Ein langer Satz, '.repeat(5);
-        if (a.scrollHeight > a.clientHeight) zu_gross.push(`${k + 1}.${j + 1}`);
+        if (a.scrollHeight > a.clientHeight) zu_gross.push(`${k + 1}.${j + 1}:${a.scrollHeight - a.clientHeight}`);
     }
 }
 return zu_gross;
@@ -60,8 +60,8 @@ def waehle(driver, k):
         const warte = () => liste.hidden ? setTimeout(warte, 10) : fertig();
         warte();""")
     driver.execute_script("document.querySelector(arguments[0]).scrollIntoView({block: 'nearest'})",
-                          f"#a-liste button:nth-child({k + 1})")
-    tippe(driver, "", selektor=f"#a-liste button:nth-child({k + 1})")
+                          f"#a-titelliste button:nth-child({k + 1})")
+    tippe(driver, "", selektor=f"#a-titelliste button:nth-child({k + 1})")
 
 
 def stand(driver):
@@ -201,8 +201,8 @@ def drei_reihen(driver):
 
 def mit_link(driver, url):
     """A set from a link: 4711 · 38 from the fragment, its steps demonstrated, ends at 179018; a
-    link with a broken escape gets the machine's sentence and the page still works; a level's
-    set gets a button per task."""
+    link with a broken escape gets the machine's sentence and the page still works; a task typed
+    in the panel's field; a level's set gets a button per task."""
     def oeffne(fragment):
         driver.get("about:blank")  # a new fragment alone would not load the page again
         browser.open_page(driver, url + fragment)
@@ -219,15 +219,23 @@ def mit_link(driver, url):
     check(digits[6:12] == "179018" and "Fertig: 4711 · 38 = 179018" in ansage,
           f"4711 · 38 from the link ends at 179018 ({digits}, {ansage[-40:]})")
     oeffne("#aufgaben=1623+377,9022%C3%B726")
-    titel = driver.execute_script("return [...document.querySelectorAll('#a-liste button')]"
+    titel = driver.execute_script("return [...document.querySelectorAll('#a-titelliste button')]"
                                   ".map((b) => b.textContent)")
     check(titel == ["Aufgabe 1: 1623 + 377", "Aufgabe 2: 9022 : 26"],
           f"a link's + is plus, its ÷ may come percent-encoded ({titel})")
     oeffne("#aufgaben=12%ZZ*3")
     fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
     check(fehler.startswith("12%ZZ*3: Das ist keine Rechnung"), f"a broken link is refused ({fehler})")
+    # Typed: Shift+F2 in a field reaches the task field, Enter opens the task and goes back.
+    driver.execute_script("document.getElementById('A2').focus()")
+    driver.tasten([(Keys.F2, Keys.SHIFT)])
+    im_feld = driver.execute_script("return document.activeElement.id")
+    driver.tasten([("4711*38", None), (Keys.ENTER, None)])
+    check(im_feld == "a-eingabe" and stand_titel(driver) == "4711 · 38" and stand(driver)[5] == "A2",
+          f"a task typed after Shift+F2 opens, the focus back in its field ({im_feld}, "
+          f"{stand_titel(driver)}, {stand(driver)[5]})")
     oeffne("#stufe=7&saat=1&anzahl=3")
-    knoepfe = driver.execute_script("return document.querySelectorAll('#a-liste button').length")
+    knoepfe = driver.execute_script("return document.querySelectorAll('#a-titelliste button').length")
     check(knoepfe == 3 and " : " in stand_titel(driver),
           f"a level's set from the link: a button per task ({knoepfe}, {stand_titel(driver)})")
 

@@ -11,6 +11,7 @@ function aufgabenfeld(seite, passe) {
     const teil = (name) => document.getElementById(`a-${name}`);
     const wahl = teil('wahl');
     const liste = teil('liste');
+    const titelliste = teil('titelliste');
     const knopf = document.getElementById('zeige-aufgaben');
     const vorfuehren = document.getElementById('vorfuehren');
     const Merker = 'rechenmaschine.aufgabe';
@@ -42,7 +43,7 @@ function aufgabenfeld(seite, passe) {
         if (namen.join('\n') !== titel) {
             titel = namen.join('\n');
             anzahl = namen.length;
-            liste.replaceChildren(...namen.map((name, k) => {
+            titelliste.replaceChildren(...namen.map((name, k) => {
                 const b = document.createElement('button');
                 b.type = 'button';
                 b.tabIndex = -1;
@@ -54,7 +55,7 @@ function aufgabenfeld(seite, passe) {
                 return b;
             }));
         }
-        [...liste.children].forEach((b, k) => {
+        [...titelliste.children].forEach((b, k) => {
             if (k === u.aufgabe) {
                 b.setAttribute('aria-current', 'true');
             } else {
@@ -176,6 +177,25 @@ function aufgabenfeld(seite, passe) {
         spiel = setTimeout(schritt, 0);
     }
 
+    // The teacher's or pupil's own tasks: Enter or "Öffnen" makes them the set, or says why
+    // not; Enter and Escape give the focus back to the field it came from.
+    const eingabe = teil('eingabe');
+    const zurueck = () => seite.felder[seite.aktiv].focus();
+    function eigene() {
+        const text = eingabe.value.trim();
+        if (!text) return;
+        zeigeListe(false);
+        seite.zeichne(seite.rufe('rm_serie', seite.schreibe(text), 0, 0, 0));
+    }
+    eingabe.addEventListener('keydown', (ev) => {
+        if (ev.key === 'Enter' || ev.key === 'Escape') {
+            ev.preventDefault();
+            if (ev.key === 'Enter') eigene();
+            zurueck();
+        }
+    });
+    teil('oeffnen').addEventListener('click', eigene);
+
     knopf.addEventListener('click', () => oeffne(!stand.offen, -1, -1));
     wahl.addEventListener('click', () => zeigeListe(liste.hidden));
     teil('link').addEventListener('click', link);
@@ -212,7 +232,11 @@ function aufgabenfeld(seite, passe) {
     // From the keyboard, in a field: keys no field rule and no browser uses, which the machine
     // is not handed. Any other key of the student's own stops a demonstration.
     seite.eigeneTaste = (ev) => {
-        if (ev.key === d.tastePanel) {
+        if (ev.key === d.tastePanel && ev.shiftKey) {
+            if (!stand.offen) oeffne(true, -1, -1);
+            zeigeListe(true);
+            eingabe.focus();
+        } else if (ev.key === d.tastePanel) {
             oeffne(!stand.offen, -1, -1);
         } else if (stand.offen && ev.key === d.tasteAufgabe) {
             wechsle(ev.shiftKey ? -1 : 1);

@@ -1,6 +1,7 @@
 // The window's fields as the page guards them: only the machine writes a digit, a click beside
 // a field leaves the focus in it, and whatever takes the focus from a field within the page gives
-// it back. A move of the focus from one field to another is told to the exercises.
+// it back, but the exercises' task field. A move of the focus from one field to another is told
+// to the exercises.
 'use strict';
 
 function felderSchuetzen(seite, fenster, position) {
@@ -20,8 +21,9 @@ function felderSchuetzen(seite, fenster, position) {
     }
     // A click or tap anywhere but on a field leaves the focus where it is: beside the
     // window, on a label or a panel, on a key on the screen.
+    const eingabe = (el) => el?.classList?.contains('eingabe');
     document.addEventListener('mousedown', (ev) => {
-        if (!seite.felder.includes(ev.target)) ev.preventDefault();
+        if (!seite.felder.includes(ev.target) && !eingabe(ev.target)) ev.preventDefault();
     });
     // Whatever still takes the focus from a field within the page gives it back; the
     // browser's own bar or another window keep it.
@@ -36,7 +38,8 @@ function felderSchuetzen(seite, fenster, position) {
     document.addEventListener('focusout', (ev) => {
         if (!seite.felder.includes(ev.target) || seite.felder.includes(ev.relatedTarget)) return;
         setTimeout(() => {
-            if (document.hasFocus() && !seite.felder.includes(document.activeElement)) {
+            const wo = document.activeElement;
+            if (document.hasFocus() && !seite.felder.includes(wo) && !eingabe(wo)) {
                 seite.felder[seite.aktiv].focus();
             }
         });
