@@ -37,6 +37,7 @@ QSpinBox* zahlfeld(QWidget* parent, const char* name, int bis, int wert, std::st
     s->setRange(1, bis);
     s->setValue(wert);
     s->setAccessibleName(wort(zugang));
+    s->setPrefix(wort(zugang) + QLatin1Char(' '));
     return s;
 }
 
@@ -86,7 +87,7 @@ Aufgabenfenster::Aufgabenfenster(Begleiter& begleiter, Maschinenzugang maschine,
     auto* pruefen = new QPushButton(wort(t("panel.pruefen")), this);
     vorfuehren_ = new QPushButton(wort(t("panel.vorfuehren")), this);
     vorfuehren_->setObjectName(QStringLiteral("Vorfuehren"));
-    auto* zurueck = new QPushButton(wort(t("fenster.zurueck")), this);
+    auto* zurueckKnopf = new QPushButton(wort(t("fenster.zurueck")), this);
 
     auto* spalte = new QVBoxLayout(this);
     const auto reihe = [spalte](std::initializer_list<QWidget*> teile) {
@@ -105,7 +106,7 @@ Aufgabenfenster::Aufgabenfenster(Begleiter& begleiter, Maschinenzugang maschine,
     }
     spalte->addStretch();
     reihe({tipp, pruefen, vorfuehren_});
-    reihe({zurueck});
+    reihe({zurueckKnopf});
     resize(360, hauptfenster->height());
 
     connect(liste_, &QComboBox::activated, this, [this](int k) {
@@ -118,14 +119,18 @@ Aufgabenfenster::Aufgabenfenster(Begleiter& begleiter, Maschinenzugang maschine,
         neueSerie(Aufgabenliste::ausText(eigene_->text().toStdString()));
     };
     connect(oeffnen, &QPushButton::clicked, this, eigene);
-    connect(eigene_, &QLineEdit::returnPressed, this, eigene);
+    // Enter in the field: the tasks open, and the machine has the focus again.
+    connect(eigene_, &QLineEdit::returnPressed, this, [this, eigene] {
+        eigene();
+        emit zurueck();
+    });
     connect(ziehen, &QPushButton::clicked, this, [this] {
         neueSerie(Aufgabenliste::ausStufe(stufe_->value(), saat_->value(), anzahl_->value()));
     });
     connect(tipp, &QPushButton::clicked, this, &Aufgabenfenster::tipp);
     connect(pruefen, &QPushButton::clicked, this, &Aufgabenfenster::pruefe);
     connect(vorfuehren_, &QPushButton::clicked, this, &Aufgabenfenster::spiele);
-    connect(zurueck, &QPushButton::clicked, this, &Aufgabenfenster::zurueck);
+    connect(zurueckKnopf, &QPushButton::clicked, this, &Aufgabenfenster::zurueck);
     takt_.setInterval(VorfuehrtaktMs);
     connect(&takt_, &QTimer::timeout, this, [this] {
         const auto [feld, taste] = folge_.front();
@@ -233,6 +238,11 @@ void Aufgabenfenster::spiele() {
         vorfuehren_->setText(wort(texte::t("panel.anhalten")));
         takt_.start();
     }
+}
+
+void Aufgabenfenster::zurEingabe() {
+    eigene_->setFocus(Qt::ShortcutFocusReason);
+    eigene_->selectAll();
 }
 
 void Aufgabenfenster::halte() {

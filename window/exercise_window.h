@@ -46,6 +46,8 @@ public:
     void pruefe();
     void spiele();
     void wechsle(int um);
+    // The field for tasks of one's own, with the focus (Shift+F2 in a digit field).
+    void zurEingabe();
     // A demonstration stopped; whether a key comes from one.
     void halte();
     bool spielt() const { return spieltTaste_; }

@@ -208,6 +208,9 @@ bool N1::uebungstaste(std::int16_t tastencode, std::int16_t umschaltstatus) {
     const auto ist = [tastencode](int nummer) { return tastencode == uebungstaste::code(nummer); };
     if (ist(uebungstaste::Panel)) {
         oeffneAufgaben();
+        if (umschalt) {
+            aufgaben_->zurEingabe();
+        }
     } else if (!aufgaben_ || !begleiter_.offen()) {
         return false;
     } else if (ist(uebungstaste::Tipp) && umschalt) {
