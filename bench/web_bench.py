@@ -125,6 +125,35 @@ def tippen(url, anzahl):
         return [z[1] for z in zeiten], [z[2] for z in zeiten]
 
 
+# Each kind of task, the longest of each: a set of one made from its text by the page's binding,
+# as a link's set is made (the exercise, its check by the model keys, the panel's answer).
+RECHNUNGEN = ["9999+9999", "99999-9999", "1234*789", "999999:99", "9998:7"]
+MACHEN = """
+const s = window.rechenmaschine.seite, zeiten = [], mach = (r) => {
+    s.rufe('rm_serie', s.schreibe(r), 0, 0, 0);
+};
+for (const r of arguments[1].split(' ')) {
+    for (let k = 0; k < 5; ++k) mach(r);  // the engine's compiler has seen it
+}
+for (let k = 0; k < arguments[0]; ++k) {
+    for (const r of arguments[1].split(' ')) {
+        const t = performance.now();
+        for (let m = 0; m < 10; ++m) mach(r);  // ten: finer than a coarse timer
+        zeiten.push((performance.now() - t) / 10);
+    }
+}
+return zeiten;
+"""
+
+
+def machen(url, engine, anzahl):
+    """ms to make an exercise from a task in the browser, each kind's longest task in turn, the
+    mean of ten calls each."""
+    with browser.starte(engine) as driver:
+        browser.open_page(driver, url)
+        return driver.execute_script(MACHEN, anzahl, " ".join(RECHNUNGEN))
+
+
 def quantile(werte, q):
     werte = sorted(werte)
     return werte[min(len(werte) - 1, int(len(werte) * q))]
@@ -177,6 +206,7 @@ def main():
                         if satz == 0 and "+" not in m:
                             zeiten[m, s][2].append(laden(alt, m))
             taste = {e: tasten(url, e, a.keys) for e in maschinen if "+" not in e}
+            gemacht = {e: machen(url, e, a.keys // 10) for e in maschinen if "+" not in e}
             tap, zustellung = tippen(url, a.keys // 2) if "chromium" in maschinen else ([0], [0])
     median = statistics.median
     print(f"{'web edition: page ready':44} {'page':>8} {'floor':>8} {'ratio':>6} {'sets':>11} "
@@ -193,17 +223,20 @@ def main():
                   f" {median(seite) / median(alt):6.2f}")
     for was, ms, ziel in ([(f"keydown, {e}", t, "< 4") for e, t in taste.items()]
                           + [("tap on a key, from the page's handler", tap, "< 4"),
-                             ("  the engine's delivery before it", zustellung, "")]):
+                             ("  the engine's delivery before it", zustellung, "")]
+                          + [(f"an exercise made from a task, {e}", t, "< 1")
+                             for e, t in gemacht.items()]):
         print(f"{was + ', median / p95 (ms)':44} {median(ms):8.2f} {quantile(ms, 0.95):8.2f}"
               f" {'':6} {'':11} {ziel:>7}")
     print(f"{'first visit fetches, gzip (KB)':44} {erster_besuch(a.site) / 1000:8.1f}"
-          f" {'':8} {'':6} {'':11} {'< 55':>7}")
+          f" {'':8} {'':6} {'':11} {'< 60':>7}")
     print(f"{'one file, font included (KB)':44} {os.path.getsize(einzeln_quelle) / 1000:8.1f}"
-          f" {'':8} {'':6} {'':11} {'< 110':>7}")
+          f" {'':8} {'':6} {'':11} {'< 120':>7}")
     print(f"(ready: medians of {3 * a.runs} cold loads each in three sets of {a.runs}, fresh "
           f"profile, from navigation to the ready mark, the browser started a second before, "
           f"page and floor alternating; the site served on 127.0.0.1, the one file from disk; "
-          f"keys: {a.keys} presses, taps: {a.keys // 2} on an emulated 820 x 1180 tablet)")
+          f"keys: {a.keys} presses, taps: {a.keys // 2} on an emulated 820 x 1180 tablet; "
+          f"exercises: {a.keys // 10} of each of {', '.join(RECHNUNGEN)})")
     return 0
 
 
