@@ -146,10 +146,10 @@ Aufgabenfenster::Aufgabenfenster(Begleiter& begleiter, Maschinenzugang maschine,
 
 void Aufgabenfenster::zeigeNeben() {
     if (isVisible()) {
-        raise();
-        activateWindow();
         return;
     }
+    // As the page's panel, it takes no focus from the field: Shift+F2 goes there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     const QRect haupt = hauptfenster_->frameGeometry();
     const QRect platz = hauptfenster_->screen()->availableGeometry();
     const int rechts = haupt.right() + 1;
@@ -157,8 +157,6 @@ void Aufgabenfenster::zeigeNeben() {
                                            : std::max(platz.left(), haupt.left() - width()),
          haupt.top());
     show();
-    raise();
-    activateWindow();
 }
 
 void Aufgabenfenster::zeige() {
@@ -241,6 +239,8 @@ void Aufgabenfenster::spiele() {
 }
 
 void Aufgabenfenster::zurEingabe() {
+    raise();
+    activateWindow();
     eigene_->setFocus(Qt::ShortcutFocusReason);
     eigene_->selectAll();
 }

@@ -37,7 +37,8 @@ class Aufgabenfenster : public QWidget {
 public:
     Aufgabenfenster(Begleiter& begleiter, Maschinenzugang maschine, QWidget* hauptfenster);
 
-    // Shown beside the main window, where the platform lets a program place a window.
+    // Shown beside the main window, where the platform lets a program place a window, the
+    // focus left where it is.
     void zeigeNeben();
     // Everything the view holds, drawn again.
     void zeige();

@@ -159,17 +159,23 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
     connect(&Timer1_, &QTimer::timeout, this, [this] { zeige(sitzung_.Tick()); });
     zeige(Ereignisse{});
     // A move from field to field can show a mistake: a rod left wrong, a cell misplaced.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
-        const std::optional<Feld> von = feldVon(alt), nach = feldVon(neu);
-        if (!von || !nach || *von == *nach) {
-            return;
-        }
-        const Rueckmeldung r = begleiter_.nachFokus(sitzung_.bild(), *von, *nach);
-        sage(r.ansage);
-        if (r.geaendert && aufgaben_) {
-            aufgaben_->zeige();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*alt*/, QWidget* neu) {
+        if (const std::optional<Feld> nach = feldVon(neu)) {
+            wechsleFeld(*nach);
         }
     });
+}
+
+void N1::wechsleFeld(Feld nach) {
+    if (nach == fokusFeld_) {
+        return;
+    }
+    const Rueckmeldung r = begleiter_.nachFokus(sitzung_.bild(), fokusFeld_, nach);
+    fokusFeld_ = nach;
+    sage(r.ansage);
+    if (r.geaendert && aufgaben_) {
+        aufgaben_->zeige();
+    }
 }
 
 N1::~N1() = default;
@@ -191,6 +197,9 @@ void N1::KeyDown(Feld feld, std::int16_t tastencode, std::int16_t umschaltstatus
     if (uebungstaste(tastencode, umschaltstatus)) {
         return;
     }
+    // Where no window is active (a compositor without a keyboard) the toolkit reports no focus
+    // change: a key in another field than the last tells of the move as well.
+    wechsleFeld(feld);
     if (aufgaben_ && !aufgaben_->spielt()) {
         aufgaben_->halte();
     }
@@ -247,9 +256,7 @@ void N1::oeffneAufgaben() {
     const std::string vorstellung = begleiter_.oeffne(sitzung_, true);
     aufgaben_->zeige();
     aufgaben_->zeigeNeben();
-    if (!vorstellung.empty()) {
-        aufgaben_->ansager().sage(qtext(vorstellung));
-    }
+    sage(vorstellung);
 }
 
 void N1::zeigeAlles(const std::string& ansage) {

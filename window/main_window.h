@@ -55,6 +55,8 @@ private:
     bool uebungstaste(std::int16_t tastencode, std::int16_t umschaltstatus);
     void oeffneAufgaben();
     void zeigeAlles(const std::string& ansage);
+    // The focus went from one field to another: the coach is told, once a move.
+    void wechsleFeld(Feld nach);
     // Said by the window the pupil is in: a screen reader speaks for the active one.
     void sage(const std::string& text);
 
@@ -65,6 +67,7 @@ private:
     Ansager* ansager_ = nullptr;
     Sitzung sitzung_;
     Begleiter begleiter_;
+    Feld fokusFeld_{Einheit::N, 1}; // where the focus was last seen among the fields
     std::unique_ptr<Aufgabenfenster> aufgaben_;
 };
 

@@ -250,7 +250,10 @@ private slots:
                 for (int k = 0; k < mal; ++k) {
                     drueckeIn({Einheit::N, 3}, Qt::Key_Right);
                 }
-                drueckeIn({Einheit::N, 4}, Qt::Key_Tab);
+                // Where no window is active (headless Wayland) the toolkit reports no focus
+                // change: the next key, in N(4), tells of the move.
+                drueckeIn({Einheit::N, 3}, Qt::Key_Tab);
+                drueckeIn({Einheit::N, 4}, Qt::Key_Shift);
                 QCOMPARE(a->findChild<QLabel*>(QStringLiteral("Fehler"))->text(),
                          QString("Stab 3 zeigt 5, für 4711 gehört dort eine 4 hin."));
                 falsch = true;
