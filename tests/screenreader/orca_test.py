@@ -73,21 +73,23 @@ FOCUS_MODE = "focus mode"
 # Flat review is Orca's own reading of a desktop window's lines; on a page it reads the
 # document instead, so the page's script leaves out those two keys.
 FLAT_REVIEW = ("KP_Up", "KP_Page_Up")
-# The page's exercises: the panel opened from the field says the first exercise and its first
-# step (the adding unit set to 0), and C there says, after the key's own announcement, that
-# the step is done and the next one.
-PANEL = ("F2", r"^Aufgabe 1 von 6: Addieren .* Schritt 1 von 5: ")
+# The exercises, on the page and the desktop alike: opened from the field, they say the first
+# exercise and its first step (the adding unit set to 0), and C there says, after the key's own
+# announcement, that the step is done and the next one.
+# Orca 43 says the desktop's announcements as a notification.
+PANEL = ("F2", r"^(notification )?Aufgabe 1 von 6: Addieren .* Schritt 1 von 5: ")
 GESCHAFFT = r"Das Additionswerk zeigt 000000\. Schritt 2 von 5: "
 
 
+def with_exercises(script):
+    out = []
+    for step in script:
+        out += [PANEL, (*step, GESCHAFFT)] if step[0] == "c" else [step]
+    return out
+
+
 def page_script():
-    script = []
-    for step in SCRIPT:
-        if step[0] == "c":
-            script += [PANEL, (*step, GESCHAFFT)]
-        elif step[0] not in FLAT_REVIEW:
-            script.append(step)
-    return script
+    return [step for step in with_exercises(SCRIPT) if step[0] not in FLAT_REVIEW]
 
 
 LINE = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d+) - (.*)")
@@ -202,7 +204,7 @@ def main(work, program, page=None):
         command, name = browser(program, page, work)
         script = page_script()
     else:
-        command, name, script = [program], "rechenmaschine", SCRIPT
+        command, name, script = [program], "rechenmaschine", with_exercises(SCRIPT)
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     procs = [bus]
     log_path = os.path.join(work, "orca.log")
