@@ -32,7 +32,7 @@ inline constexpr std::array<Eintrag, 41> DeutschBegleiter{{
     {"pruefen.gut", "Bis hierher stimmt alles. {0}"},
 
     // The mistakes by kind, as the end of a set counts them.
-    {"art.zu_viel", "zu viel gez\u00e4hlt"},
+    {"art.zu_viel", "\u00fcber das Ziel hinaus"},
     {"art.unter_null", "unter 0 abgezogen"},
     {"art.verrutscht", "Stelle verrutscht"},
     {"art.vertauscht", "Zehner und Einer vertauscht"},

@@ -233,7 +233,7 @@ TEST(Coach, KeepsEachExercisesProgressAndEndsTheSetWithWhatThePupilDid) {
     const std::string ende = druecke(b, s, {{{Einheit::A, 6}, taste::Rechts, 42}});
     const std::string summe =
         "Geschafft: 2 von 2 Aufgaben gelöst, 1 davon ohne Vorführung. Hinweise: 1. Vorführungen: "
-        "1. Fehler: 1-mal zu viel gezählt, 1-mal Stelle verrutscht.";
+        "1. Fehler: 1-mal über das Ziel hinaus, 1-mal Stelle verrutscht.";
     EXPECT_NE(ende.find(summe), std::string::npos) << ende;
     EXPECT_EQ(b.ansicht(s.bild()).zusammenfassung, summe);
 

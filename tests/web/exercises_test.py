@@ -25,7 +25,8 @@ for (let k = 0; k < 6; ++k) {
         s.zeichne(r);
         document.getElementById('tipp').click();
         document.getElementById('a-bestaetigung').textContent = 'Ein langer Satz, '.repeat(5);
-        if (a.scrollHeight > a.clientHeight) zu_gross.push(`${k + 1}.${j + 1}:${a.scrollHeight - a.clientHeight}`);
+        const mehr = a.scrollHeight - a.clientHeight;
+        if (mehr > 0) zu_gross.push(`${k + 1}.${j + 1}: ${mehr} px`);
     }
 }
 return zu_gross;
@@ -238,6 +239,45 @@ def mit_link(driver, url):
     knoepfe = driver.execute_script("return document.querySelectorAll('#a-titelliste button').length")
     check(knoepfe == 3 and " : " in stand_titel(driver),
           f"a level's set from the link: a button per task ({knoepfe}, {stand_titel(driver)})")
+    durch_die_serie(driver)
+
+
+# The open exercise as the panel's answer has it.
+UEBUNG = "return window.rechenmaschine.seite.rufe('rm_uebung', -1, -1, -1).uebung"
+# One place left of the first key that takes away in the adding unit, in the open step.
+DANEBEN = """
+const t = window.rechenmaschine.seite.rufe('rm_vorfuehrung').find(([p, c]) => p > 6 && p < 12 &&
+                                                                      c === 37);
+return t ? t[0] - 1 : -1;
+"""
+
+
+def durch_die_serie(driver):
+    """The level's set worked through, each step demonstrated, but for one key at the wrong
+    place in the first division step: named, and the step still done; the set ends with what the
+    pupil did."""
+    driver.execute_script("document.getElementById('aufgaben').dataset.takt = 5")
+    fehler = ""
+    for aufgabe in range(3):
+        for _ in range(20):
+            u = driver.execute_script(UEBUNG)
+            if u["fortschritt"] == "":
+                break
+            daneben = -1 if fehler else driver.execute_script(DANEBEN)
+            if u["anweisung"].startswith("Wie oft passt") and daneben >= 0:
+                driver.execute_script(f"window.rechenmaschine.seite.felder[{daneben}].focus()")
+                driver.tasten([(Keys.ARROW_LEFT, None)])
+                fehler = driver.execute_script("return document.getElementById('a-fehler')"
+                                               ".textContent")
+                driver.tasten([(Keys.ARROW_RIGHT, None)])
+            fuehre_vor(driver, u["schritt"])
+        if aufgabe < 2:
+            driver.tasten([(Keys.F8, None)])
+    ende = driver.execute_script("return document.getElementById('a-ende').textContent")
+    check("abgezogen" in fehler and ende.startswith("Geschafft: 3 von 3 Aufgaben gelöst")
+          and "Fehler: 1-mal" in ende,
+          f"a level 7 set ends with its summary, a wrong place named on the way ({fehler[:50]} | "
+          f"{ende})")
 
 
 def stand_titel(driver):
