@@ -224,6 +224,7 @@ TEST(Coach, KeepsEachExercisesProgressAndEndsTheSetWithWhatThePupilDid) {
     }
     const std::size_t zellen = b.uebung().schritt();
     b.waehle(s, 0, 0);
+    druecke(b, s, {{{Einheit::N, 6}, taste::Rechts}}); // the machine moved on meanwhile
     b.waehle(s, 1);
     EXPECT_EQ(b.uebung().schritt(), zellen) << "the exercise left half-way opens there again";
     EXPECT_EQ(b.tipp(s.bild()), "Die roten Zellen: 42.");

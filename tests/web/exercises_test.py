@@ -224,6 +224,10 @@ def mit_link(driver, url):
                                   ".map((b) => b.textContent)")
     check(titel == ["Aufgabe 1: 1623 + 377", "Aufgabe 2: 9022 : 26"],
           f"a link's + is plus, its ÷ may come percent-encoded ({titel})")
+    tippe(driver, "", selektor="#a-link")
+    link = driver.execute_script("return document.getElementById('a-linkfeld').href")
+    check(link.endswith("#aufgaben=1623%2B377,9022:26"),
+          f"the link built for the open set writes plus as %2B, all in ASCII ({link})")
     oeffne("#aufgaben=12%ZZ*3")
     fehler = driver.execute_script("return document.getElementById('a-fehler').textContent")
     check(fehler.startswith("12%ZZ*3: Das ist keine Rechnung"), f"a broken link is refused ({fehler})")
