@@ -182,14 +182,14 @@ std::optional<Fehler> vergleiche(const Schritt& schritt, std::int32_t start, std
     if (std::optional<Fehler> f = eineFalsch(zellen, dazu)) {
         return f;
     }
-    // Cells of another row, as many of them as were added.
+    // All the cells of another row: some of them could be a cell of the right row on its way.
     const int reihe = zellen[0].ziffer > 0 ? zellen[0].wert / zellen[0].ziffer : 0;
     for (int andere = 1; reihe > 0 && andere <= 9; ++andere) {
         std::vector<Zelle> dort;
         for (const Zelle& z : zellen) {
             dort.push_back({z.ziffer * andere, z.stelle, z.ziffer});
         }
-        if (andere != reihe && (teilsumme(dort, dazu) != 0 || alle(dort) == dazu)) {
+        if (andere != reihe && alle(dort) == dazu) {
             return Fehler{Fehlerart::AndereReihe,
                           fuelle(t("fehler.andere_reihe"), {zahl(andere), zahl(reihe)})};
         }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace rechenmaschine {
 namespace {
@@ -192,6 +195,72 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    true}));
 
+// The comparisons themselves, on steps written out here: which reading of a total each finds,
+// and where none fits or the step asks nothing of the adding unit.
+constexpr std::array Reihe6{Zelle{18, 2, 3}, Zelle{24, 1, 4}, Zelle{42, 0, 7}};
+constexpr std::array Ohne{Zelle{18, 2, 0}, Zelle{24, 1, 0}, Zelle{42, 0, 0}};
+constexpr std::array Oben{Zelle{9, 5, 9}};
+constexpr Schritt Zellen{"", "", "", {.N = "000347", .A = "002082"}, {}, Reihe6};
+constexpr Schritt OhneZiffern{"", "", "", {.A = "002082"}, {}, Ohne};
+constexpr Schritt ObenZelle{"", "", "", {.A = "900000"}, {}, Oben};
+constexpr Schritt OhneZellen{"", "", "", {.A = "002082"}, {}};
+constexpr Schritt OhneZiel{"", "", "", {.N = "??????"}, {}, Reihe6};
+constexpr Schritt Weg{"", "", "", {.A = "001999"}, {}};
+
+struct Lesart {
+    const Schritt* schritt;
+    std::int32_t start, jetzt;
+    std::optional<Fehlerart> art;
+    const char* anfang;
+};
+
+TEST(Mistake, EachReadingOfATotalAndOfARod) {
+    using enum Fehlerart;
+    for (const Lesart& l : {
+             Lesart{&Zellen, 0, 42, Unvollstaendig, "Es fehlen noch 18 Hunderter und 24 Zehner."},
+             Lesart{&Zellen, 0, 18000, Verrutscht, "Die Zelle 18 kommt bei den Hundertern"},
+             Lesart{&Zellen, 0, 180 + 240 + 42, Verrutscht,
+                    "Die Zelle 18 kommt bei den Hundertern"},
+             Lesart{&Zellen, 0, 1800 + 420 + 42, Vertauscht, "Bei der Zelle 24"},
+             Lesart{&Zellen, 0, 1500 + 200 + 35, AndereReihe, "Das sind Zellen der Reihe 5"},
+             Lesart{&Zellen, 0, 1500, std::nullopt, ""}, // 15 of the 18 hundreds, so far
+             Lesart{&Zellen, 0, 7, std::nullopt, ""},
+             Lesart{&Zellen, 0, 0, std::nullopt, ""},
+             Lesart{&Zellen, 0, 2082, std::nullopt, ""},
+             Lesart{&Zellen, 3000, 3100, std::nullopt, ""},
+             Lesart{&OhneZiffern, 0, 1500 + 200 + 35, std::nullopt, ""},
+             Lesart{&ObenZelle, 0, 90000, Verrutscht,
+                    "Die Zelle 9 kommt bei den Hunderttausendern"},
+             Lesart{&OhneZellen, 0, 42, std::nullopt, ""},
+             Lesart{&OhneZiel, 0, 42, std::nullopt, ""},
+         }) {
+        const std::optional<Fehler> f = vergleiche(*l.schritt, l.start, l.jetzt);
+        EXPECT_EQ(f ? std::optional(f->art) : std::nullopt, l.art) << l.jetzt;
+        EXPECT_EQ((f ? f->text : std::string()).find(l.anfang), 0u) << l.jetzt;
+    }
+    for (const Lesart& l : {
+             Lesart{&Weg, 2000, 1990, ZuViel, "Zu viel abgezogen: Das Additionswerk zeigt 1990"},
+             Lesart{&Weg, 2000, 0, UnterNull, "Einmal zu oft abgezogen"},
+             Lesart{&Weg, 2000, 1999, std::nullopt, ""},
+             Lesart{&Weg, 1999, 0, std::nullopt, ""},
+             Lesart{&Zellen, 0, 2000, std::nullopt, ""},
+             Lesart{&OhneZiel, 0, 2000, std::nullopt, ""},
+         }) {
+        const std::optional<Fehler> f = zuViel(*l.schritt, l.start, l.jetzt);
+        EXPECT_EQ(f ? std::optional(f->art) : std::nullopt, l.art) << l.jetzt;
+        EXPECT_EQ((f ? f->text : std::string()).find(l.anfang), 0u) << l.jetzt;
+    }
+    EXPECT_EQ(nochFehlt(Zellen, 0, 7), "Noch 2 Tausender, 7 Zehner und 5 Einer.");
+    EXPECT_EQ(nochFehlt(Zellen, 0, 2100), ""); // past the goal: that is a mistake, not a hint
+    EXPECT_EQ(nochFehlt(OhneZiel, 0, 42), "");
+    EXPECT_EQ(falscherStab(Zellen, 5, 8)->text, "Stab 5 zeigt 8, für 347 gehört dort eine 4 hin.");
+    EXPECT_EQ(falscherStab(Zellen, 3, 2)->text, "Stab 3 zeigt 2, für 347 gehört dort eine 0 hin.");
+    for (const auto& [schritt, stab, ziffer] :
+         {std::tuple{&Zellen, 5, 4}, {&Zellen, 5, 0}, {&OhneZiel, 5, 8}, {&OhneZellen, 5, 8}}) {
+        EXPECT_FALSE(falscherStab(*schritt, stab, ziffer)) << stab << ziffer;
+    }
+}
+
 // Presses keys as a pupil would, the coach told of each; what it said last.
 std::string druecke(Begleiter& b, Sitzung& s, const std::vector<Loesungstaste>& tasten) {
     std::string gesagt;
@@ -237,6 +306,8 @@ TEST(Coach, KeepsEachExercisesProgressAndEndsTheSetWithWhatThePupilDid) {
         "1. Fehler: 1-mal über das Ziel hinaus, 1-mal Stelle verrutscht.";
     EXPECT_NE(ende.find(summe), std::string::npos) << ende;
     EXPECT_EQ(b.ansicht(s.bild()).zusammenfassung, summe);
+    EXPECT_TRUE(b.vorfuehrung(s.bild()).empty()); // done: nothing to demonstrate
+    EXPECT_FALSE(b.pruefe(s.bild()).geaendert);
 
     Begleiter wieder;
     Sitzung t;
@@ -244,14 +315,49 @@ TEST(Coach, KeepsEachExercisesProgressAndEndsTheSetWithWhatThePupilDid) {
     wieder.serie(t, Aufgabenliste::ausText("2+3, 7*6"));
     const std::string stand = wieder.merkstand();
     for (const char* falsch : {"", "2:0,0:00:00:0:0:0,0,0,0,0,0,0", "0:0,0:0:00:0:0:0,0,0,0,0,0,0",
-                               "0:0,99:00:00:0:0:0,0,0,0,0,0,0", "0:0,0:0x:00:0:0:0,0,0,0,0,0,0",
-                               "0:0,0:00:00:0:0:0,0,0"}) {
+                               "0:0,0:00:0:0:0:0,0,0,0,0,0,0", "0:0,99:00:00:0:0:0,0,0,0,0,0,0",
+                               "0:0,0:0x:00:0:0:0,0,0,0,0,0,0", "0:0,0:00:0x:0:0:0,0,0,0,0,0,0",
+                               "0:0,0:00:00:x:0:0,0,0,0,0,0,0", "0:0,0:00:00:0:0x:0,0,0,0,0,0,0",
+                               "0:0,0:00:00:0:0:0,0,0", "0:0,0:00:00:0:0:0,0,0,0,0,0,10000",
+                               "0:0,0:00:00:0:0:0,0,0,0,0,0,", "x:0,0:00:00:0:0:0,0,0,0,0,0,0",
+                               "0:0,0,0:00:00:0:0:0,0,0,0,0,0,0"}) {
         EXPECT_FALSE(wieder.stelleWiederHer(t, falsch)) << falsch;
         EXPECT_EQ(wieder.merkstand(), stand) << falsch;
     }
     ASSERT_TRUE(wieder.stelleWiederHer(t, b.merkstand()));
     EXPECT_EQ(wieder.merkstand(), b.merkstand());
     EXPECT_EQ(wieder.ansicht(t.bild()).zusammenfassung, summe);
+}
+
+// Closed, the coach follows nothing; a set the machine cannot do leaves the open one and says
+// why; asked to check, it names the mistake the machine shows, or says all is well so far.
+TEST(Coach, IsSilentClosedRefusesABadSetAndChecksWhenAsked) {
+    Begleiter b;
+    Sitzung s;
+    s.Tick();
+    s.KeyDown(Einheit::A, 6, taste::Rechts, 0);
+    EXPECT_EQ(b.nachTaste(s.bild(), taste::Rechts).ansage, "");
+    EXPECT_FALSE(b.nachFokus(s.bild(), {Einheit::N, 1}, {Einheit::A, 1}).geaendert);
+    EXPECT_EQ(b.waehle(s, 99), ""); // no such exercise: the first, and closed, nothing said
+    EXPECT_EQ(b.uebung().aufgabe(), 0u);
+    EXPECT_EQ(b.serie(s, Aufgabenliste::ausText("1:0")), "1:0: Durch 0 kann man nicht teilen.");
+    EXPECT_EQ(b.ansicht(s.bild()).fehler, "1:0: Durch 0 kann man nicht teilen.");
+    EXPECT_EQ(b.ansicht(s.bild()).titelliste.size(), 6u);
+    b.serie(s, Aufgabenliste::ausText("347*6"));
+    while (b.uebung().offen().schritte[b.uebung().schritt()].zellen.empty()) {
+        druecke(b, s, vorfuehrung(b.uebung(), s.bild()));
+    }
+    EXPECT_EQ(b.pruefe(s.bild()).ansage, "Bis hierher stimmt alles. Die roten Zellen: 18, 24, 42.");
+    druecke(b, s, {{{Einheit::A, 5}, taste::Rechts, 18}});
+    const Rueckmeldung r = b.pruefe(s.bild());
+    EXPECT_TRUE(r.geaendert);
+    EXPECT_EQ(r.ansage.find("Die Zelle 18 kommt bei den Hundertern ins Additionswerk"), 0u);
+    EXPECT_EQ(b.ansicht(s.bild()).fehler, r.ansage);
+    EXPECT_EQ(b.pruefe(s.bild()).ansage, r.ansage); // asked again: said again, counted once
+    EXPECT_EQ(b.merkstand().substr(b.merkstand().rfind(':')), ":0,0,1,0,0,0,0");
+    EXPECT_FALSE(b.nachFokus(s.bild(), {Einheit::A, 5}, {Einheit::A, 5}).geaendert);
+    EXPECT_EQ(b.oeffne(s, false), "");
+    EXPECT_FALSE(b.ansicht(s.bild()).offen);
 }
 
 } // namespace
