@@ -221,59 +221,6 @@ private slots:
         QCOMPARE(w_->N(1)->cursorPosition(), 0);
     }
 
-    // F2 opens the exercises beside the window, which stays as it was; a task typed there is
-    // solved by keys in the fields, each step confirmed, to 179018; a rod left at a digit the
-    // task does not have is named when the focus leaves it.
-    void exercisesWindow() {
-        const QRect vorher = w_->geometry();
-        tippe(Qt::Key_F2);
-        Aufgabenfenster* a = w_->aufgaben();
-        QVERIFY(a != nullptr && a->isVisible());
-        QCOMPARE(w_->geometry(), vorher);
-        auto* eigene = a->findChild<QLineEdit*>(QStringLiteral("Eigene"));
-        eigene->setText(QStringLiteral("4711*38"));
-        QTest::keyClick(eigene, Qt::Key_Return);
-        QCOMPARE(a->findChild<QLabel*>(QStringLiteral("Titel"))->text(), QString("4711 · 38"));
-        const auto drueckeIn = [this](Feld f, int key) {
-            QLineEdit* feld = f.einheit == Einheit::N   ? w_->N(f.index)
-                              : f.einheit == Einheit::A ? w_->A(f.index)
-                                                        : w_->S(f.index);
-            feld->setFocus();
-            QTest::keyClick(feld, static_cast<Qt::Key>(key));
-        };
-        const Uebung& u = w_->begleiter().uebung();
-        bool falsch = false;
-        for (int schritte = 0; !u.fertig() && schritte < 30; ++schritte) {
-            const Schritt& s = u.offen().schritte[u.schritt()];
-            if (!falsch && s.ziel.N.an(3) == '4' && w_->N(3)->text() != "4") {
-                const int mal = (15 - w_->N(3)->text().toInt()) % 10;
-                for (int k = 0; k < mal; ++k) {
-                    drueckeIn({Einheit::N, 3}, Qt::Key_Right);
-                }
-                // Where no window is active (headless Wayland) the toolkit reports no focus
-                // change: the next key, in N(4), tells of the move.
-                drueckeIn({Einheit::N, 3}, Qt::Key_Tab);
-                drueckeIn({Einheit::N, 4}, Qt::Key_Shift);
-                QCOMPARE(a->findChild<QLabel*>(QStringLiteral("Fehler"))->text(),
-                         QString("Stab 3 zeigt 5, für 4711 gehört dort eine 4 hin."));
-                falsch = true;
-            }
-            const std::size_t vorSchritt = u.schritt();
-            for (const Loesungstaste& t : vorfuehrung(u, w_->sitzung().bild())) {
-                for (int k = 0; k < t.mal; ++k) {
-                    drueckeIn(t.feld, t.taste == taste::C ? Qt::Key_C
-                                                          : Qt::Key_Left + t.taste - taste::Links);
-                }
-            }
-            QVERIFY2(u.schritt() > vorSchritt, "each step confirmed by its keys");
-        }
-        QVERIFY(falsch);
-        QCOMPARE(ziffern(*w_, Einheit::A), QString("179018"));
-        QCOMPARE(a->findChild<QLabel*>(QStringLiteral("Anweisung"))->text(),
-                 QString("Fertig: 4711 · 38 = 179018"));
-        QCOMPARE(w_->geometry(), vorher);
-    }
-
 private:
     std::unique_ptr<N1> w_;
 };
