@@ -54,10 +54,12 @@ Begleiter::Begleiter() : verlauf_(uebung_.liste().groesse()) {}
 std::string Begleiter::oeffne(Sitzung& sitzung, bool offen) {
     const bool oeffnet = offen && !offen_;
     offen_ = offen;
-    if (!oeffnet) {
-        return {};
-    }
-    // A step whose goal already shows is done as it opens: the rods already at 0, say.
+    return oeffnet ? vorstellung(sitzung) : std::string();
+}
+
+// A step whose goal already shows is done as the exercise opens (the rods already at 0, say);
+// then the exercise is introduced, and a set's end said where that was its last step.
+std::string Begleiter::vorstellung(Sitzung& sitzung) {
     std::string ende = nachSchritt(uebung_.pruefeZiele(sitzung.bild()));
     std::string text = uebung_.vorstellung(sitzung.bild());
     dahinter(text, ende);
@@ -72,13 +74,7 @@ std::string Begleiter::waehle(Sitzung& sitzung, std::size_t aufgabe,
     const std::size_t erreicht = verlauf_[aufgabe].schritt;
     bringeHin(sitzung, aufgabe,
               schritt.value_or(erreicht < uebung_.liste()[aufgabe].schritte.size() ? erreicht : 0));
-    if (!offen_) {
-        return {};
-    }
-    std::string ende = nachSchritt(uebung_.pruefeZiele(sitzung.bild()));
-    std::string text = uebung_.vorstellung(sitzung.bild());
-    dahinter(text, ende);
-    return text;
+    return offen_ ? vorstellung(sitzung) : std::string();
 }
 
 void Begleiter::bringeHin(Sitzung& sitzung, std::size_t aufgabe, std::size_t schritt) {

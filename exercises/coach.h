@@ -90,6 +90,7 @@ private:
     // Opens an exercise at a step, the machine brought to the state that step starts from.
     void bringeHin(Sitzung& sitzung, std::size_t aufgabe, std::size_t schritt);
     std::string nachSchritt(const Uebungsstand& stand);
+    std::string vorstellung(Sitzung& sitzung);
     void merke(const std::optional<Fehler>& fehler);
     std::string zusammenfassung() const;
 
