@@ -159,11 +159,12 @@ N1::N1() : sitzung_(ZiffernWiederholen) {
     connect(&Timer1_, &QTimer::timeout, this, [this] { zeige(sitzung_.Tick()); });
     zeige(Ereignisse{});
     // A move from field to field can show a mistake: a rod left wrong, a cell misplaced.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*alt*/, QWidget* neu) {
-        if (const std::optional<Feld> nach = feldVon(neu)) {
-            wechsleFeld(*nach);
-        }
-    });
+    fokusVerbindung_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*alt*/, QWidget* neu) {
+            if (const std::optional<Feld> nach = feldVon(neu)) {
+                wechsleFeld(*nach);
+            }
+        });
 }
 
 void N1::wechsleFeld(Feld nach) {
@@ -178,7 +179,11 @@ void N1::wechsleFeld(Feld nach) {
     }
 }
 
-N1::~N1() = default;
+// The fields go before the toolkit's own part of the window, and the focus moves as they do:
+// the window no longer takes the news.
+N1::~N1() {
+    disconnect(fokusVerbindung_);
+}
 
 void N1::Zeichne_Neper_neu() {
     zeige(sitzung_.Zeichne_Neper_neu());

@@ -68,6 +68,7 @@ private:
     Sitzung sitzung_;
     Begleiter begleiter_;
     Feld fokusFeld_{Einheit::N, 1}; // where the focus was last seen among the fields
+    QMetaObject::Connection fokusVerbindung_;
     std::unique_ptr<Aufgabenfenster> aufgaben_;
 };
 
