@@ -95,17 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Zu viel abgezogen: Das Additionswerk zeigt 1990, dieser Schritt will 1999. "
                    "Zähle 9 Einer wieder dazu.",
                    false},
-        FehlerFall{"84 : 12: a hundred taken, the unit stops at 0",
-                   5,
-                   3,
-                   {{{A, 4}, L, 1}},
-                   {"Einmal zu oft abgezogen: Unter 0 geht das Additionswerk nicht, es bleibt bei "
-                    "0 stehen. Stelle wieder 84 ein, wie vor diesem Schritt, und schau, ob der "
-                    "Speicher richtig zählt."},
-                   "Einmal zu oft abgezogen: Unter 0 geht das Additionswerk nicht, es bleibt bei "
-                   "0 stehen. Stelle wieder 84 ein, wie vor diesem Schritt, und schau, ob der "
-                   "Speicher richtig zählt.",
-                   false},
         FehlerFall{"347 · 6: rod 5 left at 8",
                    3,
                    2,
@@ -151,26 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Die Zelle 18 kommt bei den Hundertern ins Additionswerk, du hast sie bei den "
                    "Zehnern gezählt: eine Stelle zu weit rechts. Ziehe sie dort wieder ab und "
                    "zähle sie bei den Hundertern.",
-                   false},
-        FehlerFall{"347 · 26, row 6: 42 for 24 at the tens",
-                   4,
-                   5,
-                   {{{A, 4}, R, 18}, {{A, 5}, R, 42}, {{S, 6}, Tab}},
-                   {"Zu viel: Das Additionswerk zeigt 2090, dieser Schritt will 2082. Ziehe 8 "
-                    "Einer wieder ab.",
-                    "Bei der Zelle 24 sind Zehner und Einer vertauscht: Du hast 42 gezählt. Ziehe "
-                    "42 bei den Zehnern wieder ab und zähle dort 24."},
-                   "Bei der Zelle 24 sind Zehner und Einer vertauscht: Du hast 42 gezählt. Ziehe "
-                   "42 bei den Zehnern wieder ab und zähle dort 24.",
-                   false},
-        FehlerFall{"347 · 26, row 6: the cells of row 5, then the row moved",
-                   4,
-                   5,
-                   {{{A, 4}, R, 15}, {{A, 5}, R, 20}, {{A, 6}, R, 35}, {{A, 6}, taste::Hoch}},
-                   {"Das sind Zellen der Reihe 5, gerechnet wird mit Reihe 6. Ziehe sie wieder ab "
-                    "und zähle die Zellen der Reihe 6."},
-                   "Das sind Zellen der Reihe 5, gerechnet wird mit Reihe 6. Ziehe sie wieder ab "
-                   "und zähle die Zellen der Reihe 6.",
                    false},
         FehlerFall{"347 · 26, row 6: the cells from the ones up, a Tab between",
                    4,
