@@ -89,9 +89,10 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt) {
 
 QAccessible::UpdateHandler vorheriger = nullptr;
 
-// QLineEdit reports its caret, selection and text changes. A digit field offers no text
-// interface, so these say nothing a client could use, and the platform bridge would warn
-// about each one; every other event goes on as usual.
+// QLineEdit reports its caret, selection and text changes, and so does a label whose text can
+// be selected. A digit field and a label offer no text interface, so these say nothing a
+// client could use, and the platform bridge would warn about each one; every other event goes
+// on as usual.
 void weiterleiten(QAccessibleEvent* event) {
     switch (event->type()) {
     case QAccessible::TextCaretMoved:
@@ -99,7 +100,8 @@ void weiterleiten(QAccessibleEvent* event) {
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
-        if (qobject_cast<Ziffernfeld*>(event->object()) != nullptr) {
+        if (QAccessibleInterface* zugang = event->accessibleInterface();
+            zugang == nullptr || zugang->textInterface() == nullptr) {
             return;
         }
         break;

@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 
 using namespace rechenmaschine;
 using namespace rechenmaschine::test;
@@ -27,19 +28,23 @@ private slots:
     // Before any window: the window's filter of accessibility events passes on to this one.
     void initTestCase() { QAccessible::installUpdateHandler(merke); }
 
-    // A field offers no text, so its caret and text events would only draw warnings.
-    void textEventsOfFieldsAreDropped() {
+    // A field and a label offer no text, so their caret and text events would only draw
+    // warnings; a field a student types into keeps them.
+    void textEventsOnlyOfTextsPass() {
         N1 w;
+        QLineEdit eingabe;
         const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
         QAccessible::installUpdateHandler(filter);
         QVERIFY(filter != merke);
         weitergegeben.clear();
         QAccessibleTextCursorEvent caret(w.N(1), 1);
         QAccessibleValueChangeEvent wert(w.N(1), 3);
-        QAccessibleTextCursorEvent anderswo(w.label("Label6"), 0);
+        QAccessibleTextInsertEvent beschriftung(w.label("Label6"), 0, QStringLiteral("1"));
+        QAccessibleTextCursorEvent getippt(&eingabe, 0);
         for (QAccessibleEvent* e :
              {static_cast<QAccessibleEvent*>(&caret), static_cast<QAccessibleEvent*>(&wert),
-              static_cast<QAccessibleEvent*>(&anderswo)}) {
+              static_cast<QAccessibleEvent*>(&beschriftung),
+              static_cast<QAccessibleEvent*>(&getippt)}) {
             filter(e);
         }
         QCOMPARE(weitergegeben, (QList<QAccessible::Event>{QAccessible::ValueChanged,
