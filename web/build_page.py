@@ -5,7 +5,9 @@ WebAssembly, the font and the icon, and opens from disk. Both come from the same
 web/site; the window is written into the markup, so it is laid out before any script runs.
 
 Usage: build_page.py PAGE_JSON MACHINE_WASM SOURCE_DIR FONT LICENCE ICON_DIR SITE_DIR ONE_FILE
+                     COMPILER
   MACHINE_WASM is the machine as built, with its binding; the page instantiates it itself.
+  COMPILER names the compiler and its version, as the page names the tools that shaped it.
 """
 import base64
 import gzip
@@ -15,8 +17,10 @@ import json
 import re
 import shutil
 import sys
+import zlib
 from pathlib import Path
 
+import fontTools
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
@@ -26,7 +30,8 @@ KURZNAME = "Rechenmaschine"
 def schrift(ttf, text, ziel, name):
     """The glyphs the page can show, as WOFF2, under a name of its own: the Reserved Font Name
     stays with the unmodified font, as its licence asks of a subset."""
-    font = TTFont(ttf)
+    # The source font's own time stamp, not the build's: two builds write the same page.
+    font = TTFont(ttf, recalcTimestamp=False)
     optionen = subset.Options()
     optionen.flavor = "woff2"
     optionen.name_IDs = ["*"]
@@ -182,11 +187,12 @@ def aufgaben(layout):
             + '</div>\n</section>')
 
 
-def seite(vorlage, layout, woff2, kopf):
+def seite(vorlage, layout, woff2, kopf, werkzeug):
     knoepfe, leiste = tasten(layout)
     return (vorlage.replace("{titel}", html.escape(layout["titel"]))
             .replace("{farbe}", layout["farben"]["ueberschrift"])
             .replace("{kopf}", kopf).replace("{fenster}", fenster(layout, woff2))
+            .replace("{werkzeuge}", html.escape(werkzeug))
             .replace("{tasten}", knoepfe).replace("{aufgaben}", aufgaben(layout))
             .replace("{leiste}", leiste)
             .replace("{ohne_skript}", html.escape(layout["texte"]["seite.ohne_skript"])))
@@ -222,8 +228,17 @@ def data_url(typ, daten):
     return f"data:{typ};base64,{base64.b64encode(daten).decode()}"
 
 
-def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
+def werkzeuge(compiler, ttf):
+    """The tools whose versions shape the page's bytes. Two builds by the same versions are the
+    same page; the page names them, so that a comparison knows when it may expect that."""
+    schriftname = TTFont(ttf)["name"]
+    return (f"{compiler}; fontTools {fontTools.version}; zlib {zlib.ZLIB_RUNTIME_VERSION}; "
+            f"{schriftname.getDebugName(4)} {schriftname.getDebugName(5).removeprefix('Version ')}")
+
+
+def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln, compiler):
     layout = json.loads(Path(page_json).read_text(encoding="utf-8"))
+    werkzeug = werkzeuge(compiler, ttf)
     quelle, icons, site = Path(quelle), Path(icons), Path(site)
     vorlage = (quelle / "index.html").read_text(encoding="utf-8")
     schriftdatei = layout["schriftdatei"]
@@ -278,7 +293,7 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
         '<link rel="manifest" href="manifest.webmanifest">',
         wasm_skript, inline_skript(js),
     ])
-    (site / "index.html").write_text(seite(vorlage, layout, site / schriftdatei, kopf),
+    (site / "index.html").write_text(seite(vorlage, layout, site / schriftdatei, kopf, werkzeug),
                                      encoding="utf-8")
 
     dateien = ["index.html", schriftdatei, "icon.svg", "icon-192.png",
@@ -300,10 +315,10 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln):
         f'<link rel="icon" href="{data_url("image/png", (icons / "rechenmaschine-192.png").read_bytes())}">',
         wasm_skript, inline_skript(js),
     ])
-    Path(einzeln).write_text(seite(vorlage, layout, site / schriftdatei, kopf), encoding="utf-8")
+    Path(einzeln).write_text(seite(vorlage, layout, site / schriftdatei, kopf, werkzeug), encoding="utf-8")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 9:
+    if len(sys.argv) != 10:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])

@@ -46,7 +46,10 @@ for path in ./usr/bin/rechenmaschine \
     ./usr/share/applications/org.rechenmaschine.Rechenmaschine.desktop \
     ./usr/share/metainfo/org.rechenmaschine.Rechenmaschine.metainfo.xml \
     ./usr/share/icons/hicolor/36x36/apps/org.rechenmaschine.Rechenmaschine.png \
-    ./usr/share/icons/hicolor/scalable/apps/org.rechenmaschine.Rechenmaschine.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/org.rechenmaschine.Rechenmaschine.svg \
+    ./usr/share/rechenmaschine/rechenmaschine.html \
+    ./usr/share/doc/rechenmaschine/unterricht.md \
+    $(cd "$(dirname "$0")/../../docs" && printf './usr/share/doc/rechenmaschine/%s ' unterricht/*.png); do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done
 # The long description as apt shows it: its lines, each begun by a space, none by a stray ";"
