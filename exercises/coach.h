@@ -81,12 +81,15 @@ public:
     std::string merkstand() const;
     bool stelleWiederHer(Sitzung& sitzung, std::string_view stand);
 
-private:
+    // What each exercise of the set has reached.
     struct Verlauf {
         std::size_t schritt = 0;
         bool geloest = false;
         bool vorgefuehrt = false;
     };
+    const std::vector<Verlauf>& verlauf() const { return verlauf_; }
+
+private:
     // Opens an exercise at a step, the machine brought to the state that step starts from.
     void bringeHin(Sitzung& sitzung, std::size_t aufgabe, std::size_t schritt);
     std::string nachSchritt(const Uebungsstand& stand);

@@ -14,7 +14,7 @@ Gemacht abgelehnt(std::string satz) {
 
 } // namespace
 
-Aufgabenliste::Aufgabenliste() {
+Aufgabenliste::Aufgabenliste() : titel_(texte::t("serie.sechs")) {
     for (const Aufgabe& a : aufgaben()) {
         liste_.push_back(&a);
     }
@@ -55,9 +55,12 @@ Gemacht Aufgabenliste::ausText(std::string_view liste) {
         l.fragment_ += alsText(r);
         l.gemacht_.push_back(std::move(*g));
     }
+    std::string titel;
     for (const GemachteAufgabe& g : l.gemacht_) {
         l.liste_.push_back(&g.aufgabe());
+        stellen::anhaengen(titel, ", ", g.aufgabe().titel);
     }
+    l.titel_ = texte::fuelle(texte::t("serie.aufgaben"), {titel});
     return {std::move(l), {}};
 }
 
@@ -74,6 +77,9 @@ Gemacht Aufgabenliste::ausStufe(int stufe, std::int32_t saat, int anzahl) {
     if (l.liste) { // GCOVR_EXCL_BR_LINE: a drawn set is always made (tasks_test)
         l.liste->fragment_ = "stufe=" + std::to_string(stufe) + "&saat=" + std::to_string(saat) +
                              "&anzahl=" + std::to_string(anzahl);
+        l.liste->titel_ = texte::fuelle(
+            texte::t("serie.stufe"),
+            {std::to_string(stufe), std::to_string(l.liste->groesse()), std::to_string(saat)});
     }
     return l;
 }

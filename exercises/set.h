@@ -33,11 +33,14 @@ public:
     // How a link's fragment names the set: "" for the six, "aufgaben=347*26,84:12",
     // "stufe=5&saat=1234&anzahl=5".
     const std::string& fragment() const { return fragment_; }
+    // The set's title where it stands alone: in a learning platform, on a worksheet.
+    const std::string& titel() const { return titel_; }
 
 private:
     std::vector<GemachteAufgabe> gemacht_;
     std::vector<const Aufgabe*> liste_;
     std::string fragment_;
+    std::string titel_;
 };
 
 struct Gemacht {

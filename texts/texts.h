@@ -8,6 +8,7 @@
 #include "german.h"
 #include "german_coach.h"
 #include "german_exercises.h"
+#include "german_platform.h"
 #include "german_tasks.h"
 
 #include <array>
@@ -32,8 +33,10 @@ consteval std::array<Eintrag, A + B> verbinde(const std::array<Eintrag, A>& a,
     return alle;
 }
 
-inline constexpr auto Deutsch = verbinde(
-    verbinde(verbinde(DeutschAllgemein, DeutschUebungen), DeutschRechnungen), DeutschBegleiter);
+inline constexpr auto Deutsch =
+    verbinde(verbinde(verbinde(verbinde(DeutschAllgemein, DeutschUebungen), DeutschRechnungen),
+                      DeutschBegleiter),
+             DeutschPlattform);
 
 consteval bool namenEindeutig() {
     for (std::size_t i = 0; i < Deutsch.size(); ++i) {
