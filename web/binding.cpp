@@ -3,12 +3,14 @@
 // time from the same layout table). The rules stay in the machine: the page only translates
 // keys and draws what a step changed.
 #include "exercises/coach.h"
+#include "exercises/platform.h"
 #include "machine/session.h"
 #include "web/answer_json.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ std::unique_ptr<Sitzung> sitzung;
 std::string antwort; // kept from call to call, so that its memory is too
 Begleiter begleiter;
 char eingabe[1024]; // text from the page: a set's tasks, or its remembered progress
+std::string quelle; // the page's own source, for a package
+std::string paket;
 
 Sitzung& die() {
     if (!sitzung) {
@@ -227,6 +231,61 @@ EMSCRIPTEN_KEEPALIVE const char* rm_vorfuehrung() {
         o.pop_back();
     }
     o += ']';
+    return o.c_str();
+}
+
+// What a learning platform records now, by SCORM 1.2's names: status, score and exit for a
+// mastery score in per cent (-1: none), `ms` as a time span, and the open exercise as an
+// interaction once it is solved.
+EMSCRIPTEN_KEEPALIVE const char* rm_lernstand(int meisterschaft, int ms) {
+    namespace p = rechenmaschine::plattform;
+    const p::Lernstand l = p::lernstand(begleiter, meisterschaft);
+    std::string& o = rechenmaschine::web::antwort;
+    o = "{";
+    for (const auto& [name, text] : {std::pair<const char*, std::string_view>{"status", l.status},
+                                     {"punkte", l.punkte},
+                                     {"austritt", l.austritt}}) {
+        o.append("\"").append(name).append("\":");
+        rechenmaschine::json(o, text);
+        o += ',';
+    }
+    o += "\"zeit\":";
+    rechenmaschine::json(o, p::zeitspanne(ms));
+    const auto& u = begleiter.uebung();
+    if (begleiter.verlauf().at(u.aufgabe()).geloest && u.fertig()) {
+        const p::Interaktion i = p::interaktion(begleiter, die().bild());
+        o += ",\"interaktion\":{";
+        for (const auto& [name, text] : {std::pair<const char*, std::string_view>{"id", i.kennung},
+                                         {"type", i.art},
+                                         {"student_response", i.antwort},
+                                         {"result", i.ergebnis}}) {
+            o.append(o.back() == '{' ? "\"" : ",\"").append(name).append("\":");
+            rechenmaschine::json(o, text);
+        }
+        o += '}';
+    }
+    o += '}';
+    return o.c_str();
+}
+
+// Where the page writes its own source (UTF-8, `laenge` bytes) for a package.
+EMSCRIPTEN_KEEPALIVE char* rm_quelle(int laenge) {
+    rechenmaschine::web::quelle.assign(static_cast<std::size_t>(std::max(laenge, 0)), '\0');
+    return rechenmaschine::web::quelle.data();
+}
+
+// The open set as a package for a learning platform, from the source the page wrote: where its
+// bytes are, how many (0: the source is not the program's page) and a name to save it by.
+EMSCRIPTEN_KEEPALIVE const char* rm_paket(int meisterschaft) {
+    namespace w = rechenmaschine::web;
+    const auto& liste = begleiter.uebung().liste();
+    w::paket = rechenmaschine::plattform::paket(w::quelle, liste, meisterschaft);
+    std::string().swap(w::quelle);
+    std::string& o = w::antwort;
+    o = "{\"adresse\":" + std::to_string(reinterpret_cast<std::uintptr_t>(w::paket.data())) +
+        ",\"laenge\":" + std::to_string(w::paket.size()) + ",\"name\":";
+    rechenmaschine::json(o, rechenmaschine::plattform::dateiname(liste));
+    o += '}';
     return o.c_str();
 }
 

@@ -2,6 +2,7 @@
 // facts that others need as JSON (sizes in pixels, kinds by name, the fields' places in the tab
 // order and their names for screen readers). The page, its one-file edition, the font subset and
 // the web app manifest are made from it, and the tests find the window's controls by it.
+#include "exercises/platform.h"
 #include "layout/window_layout.h"
 #include "machine/announcements.h"
 #include "machine/key_codes.h"
@@ -124,6 +125,10 @@ void skript(std::string& o) {
     zahl(o, "strg", taste::Strg);
     zahl(o, "alt", taste::Alt);
     text(o, "schrift", ui::Seitenschrift);
+    // A packaged set's meta elements, and the one file's name beside the hosted page.
+    text(o, "serieMeta", plattform::SerieMeta);
+    text(o, "meisterMeta", plattform::MeisterMeta);
+    text(o, "seitenname", plattform::Seitenname);
     // The Tab ring by position: the next field's, then the previous one's.
     o += "\"tabring\":[";
     for (std::size_t k = 0; k < Feldanzahl; ++k) {

@@ -5,7 +5,7 @@
 // progress are remembered for the next visit.
 'use strict';
 
-function aufgabenfeld(seite, passe) {
+function aufgabenfeld(seite, passe, plattform) {
     const feld = document.getElementById('aufgaben');
     const d = feld.dataset;
     const teil = (name) => document.getElementById(`a-${name}`);
@@ -23,12 +23,18 @@ function aufgabenfeld(seite, passe) {
     let anzahl = 0;
     let spiel = null;  // the demonstration's timer while it plays
 
+    // In a learning platform the set's progress is the platform's to keep, not the browser's:
+    // every package and pupil there shares one origin.
     try {
-        stand = Object.assign(stand, JSON.parse(localStorage.getItem(Merker)) || {});
+        stand = Object.assign(
+            stand,
+            plattform ? {offen: true, serie: plattform.serie, merk: plattform.gemerkt} :
+                        JSON.parse(localStorage.getItem(Merker)) || {});
     } catch (e) {
         // nothing remembered, or nothing may be
     }
     const merke = () => {
+        if (plattform) return;
         try {
             localStorage.setItem(Merker, JSON.stringify(stand));
         } catch (e) {
@@ -77,6 +83,7 @@ function aufgabenfeld(seite, passe) {
             merk: u.stand
         };
         merke();
+        plattform?.melde(u);
         listeFuer(u);
         feld.hidden = !u.offen;
         knopf.setAttribute('aria-pressed', String(u.offen));
@@ -263,7 +270,11 @@ function aufgabenfeld(seite, passe) {
     // progress with it.
     seite.nachStart = () => {
         const gemerkt = {...stand};
-        const neu = location.hash.length > 1 ? ausLink(location.hash) : null;
+        // A package's set, where the page is one, as a link's set.
+        const eingebaut = plattform ? plattform.serie : eingebauteSerie()?.serie;
+        const fragment =
+            location.hash.length > 1 ? location.hash : eingebaut !== gemerkt.serie && eingebaut;
+        const neu = fragment ? ausLink(fragment) : null;
         if (neu) {
             seite.zeichne(neu);
             return;

@@ -91,6 +91,7 @@
                 this.frueh.push([ev, position]);
                 return;
             }
+            this.beiTaste?.();
             if (this.eigeneTaste?.(ev)) return;  // the exercises' keys
             // WebKitGTK gives Shift+Tab as key "Unidentified" and code "Tab".
             if ((ev.key === Fakten.namen.tab || ev.code === Fakten.namen.tab) && !ev.ctrlKey &&
@@ -207,11 +208,13 @@
     }
 
     // The machine's module, compiled in the background from the start while the browser
-    // reads, lays out and paints the window; made when the window is on the screen. Its one
-    // import ends it on a fault, which the machine's rules never reach.
+    // reads, lays out and paints the window; made when the window is on the screen. One import
+    // ends it on a fault, which the machine's rules never reach; the other hears that its
+    // memory grew (for a package), which needs nothing: every call reads the memory anew.
     let modul;
     function maschine() {
         const importe = {
+            env: {emscripten_notify_memory_growth() {}},
             wasi_snapshot_preview1: {
                 proc_exit(status) {
                     throw new Error(`machine ended (${status})`);
@@ -254,11 +257,13 @@
         const gemalt = schrift.then(
             () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         await geladen;
+        merkeQuelle();
         const seite = new Seite(document.getElementById('fenster'));
         document.removeEventListener('keydown', behalte);
         for (const ev of vorSeite) seite.taste(ev, Number(ev.target.dataset.position));
         window.rechenmaschine = {seite};
-        aufgabenfeld(seite, bildschirmtasten(seite));
+        aufgabenfeld(seite, bildschirmtasten(seite), lernplattform(seite));
+        paketknopf(seite);
         // The window is shown: its start timer runs out, and the machine is made.
         await ersterFrame();
         seite.uebernimm(await maschine());
