@@ -229,9 +229,9 @@ def main():
         print(f"{was + ', median / p95 (ms)':44} {median(ms):8.2f} {quantile(ms, 0.95):8.2f}"
               f" {'':6} {'':11} {ziel:>7}")
     print(f"{'first visit fetches, gzip (KB)':44} {erster_besuch(a.site) / 1000:8.1f}"
-          f" {'':8} {'':6} {'':11} {'< 60':>7}")
+          f" {'':8} {'':6} {'':11} {'< 65':>7}")
     print(f"{'one file, font included (KB)':44} {os.path.getsize(einzeln_quelle) / 1000:8.1f}"
-          f" {'':8} {'':6} {'':11} {'< 120':>7}")
+          f" {'':8} {'':6} {'':11} {'< 130':>7}")
     print(f"(ready: medians of {3 * a.runs} cold loads each in three sets of {a.runs}, fresh "
           f"profile, from navigation to the ready mark, the browser started a second before, "
           f"page and floor alternating; the site served on 127.0.0.1, the one file from disk; "

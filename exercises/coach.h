@@ -88,6 +88,8 @@ public:
         bool vorgefuehrt = false;
     };
     const std::vector<Verlauf>& verlauf() const { return verlauf_; }
+    // What the pupil did, once every exercise of the set is solved; "" before.
+    std::string zusammenfassung() const;
 
 private:
     // Opens an exercise at a step, the machine brought to the state that step starts from.
@@ -95,7 +97,6 @@ private:
     std::string nachSchritt(const Uebungsstand& stand);
     std::string vorstellung(Sitzung& sitzung);
     void merke(const std::optional<Fehler>& fehler);
-    std::string zusammenfassung() const;
 
     Uebung uebung_;
     bool offen_ = false;

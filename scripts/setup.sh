@@ -41,7 +41,7 @@ if [[ "$kind" == "--tests" ]]; then
         xdotool imagemagick dbus at-spi2-core python3-pyatspi
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
         clang libclang-rt-dev gcovr strace x11-xkb-utils flake8 shellcheck
-        desktop-file-utils appstream dpkg-dev file lintian ca-certificates
+        desktop-file-utils appstream dpkg-dev file lintian ca-certificates poppler-utils
         weston qt6-wayland
     )
 fi

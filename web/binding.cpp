@@ -6,6 +6,7 @@
 #include "exercises/platform.h"
 #include "machine/session.h"
 #include "web/answer_json.h"
+#include "web/panel_json.h"
 
 #include <emscripten/emscripten.h>
 
@@ -37,40 +38,6 @@ std::string_view eingegeben(int laenge) {
     return {eingabe, static_cast<std::size_t>(std::clamp(laenge, 0, 1023))};
 }
 
-// The exercises' panel, as the core sees it.
-void panel(std::string& o) {
-    const Ansicht a = begleiter.ansicht(die().bild());
-    o += "{\"offen\":";
-    o += a.offen ? "true" : "false";
-    o += ",\"aufgabe\":" + std::to_string(a.aufgabe) + ",\"schritt\":" + std::to_string(a.schritt);
-    for (const auto& [name, text] : {std::pair{"titel", a.titel},
-                                     {"einleitung", a.einleitung},
-                                     {"fortschritt", a.fortschritt},
-                                     {"anweisung", a.anweisung},
-                                     {"bestaetigung", a.bestaetigung},
-                                     {"fehler", a.fehler},
-                                     {"hinweis", a.hinweis},
-                                     {"fragment", a.fragment},
-                                     {"zusammenfassung", a.zusammenfassung},
-                                     {"stand", a.stand}}) {
-        o += ",\"";
-        o += name;
-        o += "\":";
-        json(o, text);
-    }
-    o += ",\"titelliste\":[";
-    for (std::size_t k = 0; k < a.titelliste.size(); ++k) {
-        o += k == 0 ? "" : ",";
-        json(o, a.titelliste[k]);
-    }
-    o += "],\"geloest\":[";
-    for (std::size_t k = 0; k < a.geloest.size(); ++k) {
-        o += k == 0 ? "" : ",";
-        o += a.geloest[k] ? "true" : "false";
-    }
-    o += "]}";
-}
-
 // What a step changed and asks once, as the page reads it, and the exercises' panel where it
 // changed.
 const char* alsJson(const Ereignisse& e, bool mitPanel = false) {
@@ -79,7 +46,7 @@ const char* alsJson(const Ereignisse& e, bool mitPanel = false) {
     antwortJson(o, die().bild(), e);
     if (mitPanel) {
         o += ",\"uebung\":";
-        panel(o);
+        panelJson(o, begleiter.ansicht(die().bild()));
     }
     o += '}';
     return o.c_str();
@@ -286,6 +253,15 @@ EMSCRIPTEN_KEEPALIVE const char* rm_paket(int meisterschaft) {
         ",\"laenge\":" + std::to_string(w::paket.size()) + ",\"name\":";
     rechenmaschine::json(o, rechenmaschine::plattform::dateiname(liste));
     o += '}';
+    return o.c_str();
+}
+
+// The open set as a worksheet prints it: its tasks, their results and their steps' results,
+// which are solved, and the summary once the set is done.
+EMSCRIPTEN_KEEPALIVE const char* rm_blatt() {
+    std::string& o = rechenmaschine::web::antwort;
+    o.clear();
+    rechenmaschine::blattJson(o, rechenmaschine::arbeitsblatt(begleiter));
     return o.c_str();
 }
 

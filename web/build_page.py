@@ -106,7 +106,8 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln, compile
     quelle, icons, site = Path(quelle), Path(icons), Path(site)
     vorlage = (quelle / "index.html").read_text(encoding="utf-8")
     schriftdatei = layout["schriftdatei"]
-    css = knapp(stilfakten((quelle / "page.css").read_text(encoding="utf-8"), layout))
+    css = knapp(stilfakten((quelle / "page.css").read_text(encoding="utf-8")
+                           + (quelle / "sheet.css").read_text(encoding="utf-8"), layout))
     # The machine's facts the script needs (key codes, shift bits, the font's name) come first.
     js = knapp(f"'use strict';\nconst Fakten = {json.dumps(layout['skript'], ensure_ascii=False)};\n"
                + (quelle / "page.js").read_text(encoding="utf-8")
@@ -114,7 +115,8 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln, compile
                + (quelle / "field_guards.js").read_text(encoding="utf-8")
                + (quelle / "screen_keys.js").read_text(encoding="utf-8")
                + (quelle / "exercise_panel.js").read_text(encoding="utf-8")
-               + (quelle / "platform.js").read_text(encoding="utf-8"))
+               + (quelle / "platform.js").read_text(encoding="utf-8")
+               + (quelle / "sheet.js").read_text(encoding="utf-8"))
     wasm = Path(maschine).read_bytes()
     # The machine is a few dozen kilobytes: carried in the page, it needs no request of its own.
     # Compressed, as every browser the page runs in unpacks gzip itself; no time stamp in it, so

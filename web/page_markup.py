@@ -119,7 +119,9 @@ def aufgaben(layout):
                                  "taste_pruefen", "nummer", "geloest", "vorfuehren", "anhalten",
                                  "link_kopiert"))
     daten += "".join(f' data-{name.replace(".", "-").replace("_", "-")}="{a(te[name])}"'
-                     for name in ("paket.gespeichert", "paket.fehler"))
+                     for name in ("paket.gespeichert", "paket.fehler", "blatt.name", "blatt.datum",
+                                  "blatt.rechne", "blatt.loesungen", "blatt.ergebnisse",
+                                  "blatt.schritte", "blatt.geloest", "blatt.offen"))
     # The set's exercises by title, and a field for tasks of one's own, in a list the top row's
     # button opens in the panel's place: no arrows beside the keys on the screen, nothing a
     # mis-tap jumps with.
@@ -139,7 +141,8 @@ def aufgaben(layout):
             f'<div class="reihe lehrer"><input id="a-meister" class="eingabe" type="number" '
             f'min="0" max="100" step="1" aria-label="{a(te["paket.meisterschaft"])}" '
             f'placeholder="{a(te["paket.meisterschaft"])}">'
-            + knopf("a-paket", te["paket.speichern"]) + '</div></div>\n'
+            + knopf("a-paket", te["paket.speichern"])
+            + knopf("a-drucken", te["blatt.drucken"]) + '</div></div>\n'
             '<h2 id="a-titel"></h2>\n<p id="a-einleitung"></p>\n'
             '<p id="a-schritt"></p>\n<p id="a-bestaetigung"></p>\n<p id="a-fehler"></p>\n'
             '<p id="a-anweisung"></p>\n<p id="a-hinweis" hidden></p>\n<p id="a-ende"></p>\n'

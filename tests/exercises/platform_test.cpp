@@ -2,6 +2,7 @@
 // a teacher uploads (the browser tests run it in a real SCORM run-time; these check the values
 // and bytes the run-time would accept without complaint).
 #include "exercises/platform.h"
+#include "exercises/sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,24 @@ TEST(Package, HoldsTheManifestAndThePageWithTheSetBuiltIn) {
     EXPECT_EQ(ende.substr(0, 4), std::string("PK\x05\x06", 4));
     EXPECT_EQ(ende[10], 1);
     EXPECT_EQ(static_cast<unsigned char>(ende[16]), 44) << "the directory after the one entry";
+}
+
+// The worksheet's answers are what the machine ends with when each exercise is played through.
+TEST(Sheet, AnswersEachTaskAsTheMachineWorksItOut) {
+    Begleiter b;
+    const Arbeitsblatt blatt = arbeitsblatt(b);
+    std::vector<std::string> ergebnisse;
+    for (const Blattaufgabe& a : blatt.aufgaben) {
+        ergebnisse.push_back(a.ergebnis);
+        EXPECT_FALSE(a.geloest);
+    }
+    EXPECT_EQ(ergebnisse,
+              (std::vector<std::string>{"1623 + 377 = 2000", "2000 − 1 = 1999", "7 · 6 = 42",
+                                        "347 · 6 = 2082", "347 · 26 = 9022", "84 : 12 = 7"}));
+    EXPECT_EQ(blatt.aufgaben[0].schritte.back(),
+              "Die Einer liefen über, und der Übertrag lief bis zu den Tausendern.");
+    EXPECT_EQ(blatt.titel, "Rechenmaschine: die sechs Aufgaben");
+    EXPECT_EQ(blatt.zusammenfassung, "");
 }
 
 } // namespace

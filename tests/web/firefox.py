@@ -77,6 +77,10 @@ class Firefox:
         except subprocess.TimeoutExpired:
             self._prozess.kill()
 
+    def print_page(self):
+        """The page printed as the browser prints it, a PDF in base64, as Selenium's."""
+        return self.rufe("browsingContext.print", context=self._kontext)["data"]
+
     def get(self, url):
         self.rufe("browsingContext.navigate", context=self._kontext, url=url, wait="complete")
 

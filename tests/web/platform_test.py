@@ -1,13 +1,14 @@
-"""The set in a learning platform: a package saved from the page (its manifest as SCORM 1.2
-asks), unpacked and opened in a frame of a host page whose API is scorm-again's SCORM 1.2
-run-time, as a platform opens it. Two tasks done by keys report incomplete, two interactions,
-then completed and a score of 100, with suspend data; a reload resumes where the pupil was;
-an API that fails its calls leaves the page working.
+"""The set beyond the page: a package saved from the page (its manifest as SCORM 1.2 asks),
+unpacked and opened in a frame of a host page whose API is scorm-again's SCORM 1.2 run-time,
+as a platform opens it. Two tasks done by keys report incomplete, two interactions, then
+completed and a score of 100, with suspend data; a reload resumes where the pupil was; an API
+that fails its calls leaves the page working. And the set printed as a worksheet, as a PDF.
 Usage: platform_test.py BROWSER SITE_FOLDER_OR_ONE_FILE SCORM12_JS
 """
 import base64
 import io
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -88,6 +89,7 @@ def warte(driver, skript, sekunden=10):
 
 def paket(driver, url):
     """The package the page saves for SERIE, as the teacher saves it."""
+    driver.get("about:blank")  # a new fragment alone would not load the page again
     browser.load(driver, f"{url}#{SERIE.replace('+', '%2B')}")
     driver.execute_script(FANGE)
     name, daten = warte(driver, "return window.gefangen")
@@ -115,9 +117,29 @@ def manifest_pruefen(z):
     check(ok, f"the manifest is SCORM 1.2's, one item, one resource, the set's title: {sorted(z.namelist())}")
 
 
+def blatt_pruefen(driver, url):
+    """Five tasks on the first page of a worksheet, their results on the second, nothing of the
+    window or its controls on either."""
+    browser.load(driver, f"{url}#aufgaben=12%2B7,9-4,6*7,347*26,84:12")
+    driver.execute_script("window.print = () => {}; document.getElementById('a-drucken').click()")
+    with tempfile.NamedTemporaryFile(suffix=".pdf") as pdf:
+        pdf.write(base64.b64decode(driver.print_page()))
+        pdf.flush()
+        seiten = subprocess.run(["pdftotext", "-layout", pdf.name, "-"], capture_output=True,
+                                text=True, check=True).stdout.rstrip("\f").split("\f")
+    aufgaben = ["12 + 7 =", "9 − 4 =", "6 · 7 =", "347 · 26 =", "84 : 12 ="]
+    ergebnisse = ["12 + 7 = 19", "9 − 4 = 5", "6 · 7 = 42", "347 · 26 = 9022", "84 : 12 = 7"]
+    fremd = [w for w in ("Multiplikationswerk", "Tipp", "Prüfen", "Tasten", "Link") if w in "".join(seiten)]
+    check(len(seiten) == 2 and all(a in seiten[0] for a in aufgaben + ["Name:", "Datum:"])
+          and all(e in seiten[1] for e in ergebnisse) and "Lösungen" in seiten[1]
+          and not fremd, f"the worksheet: {len(seiten)} pages, the answers on the second; "
+          f"window or controls on it: {fremd}")
+
+
 def main(name, wo, laufzeit):
     with browser.starte(name) as driver, tempfile.TemporaryDirectory() as host:
         with browser.page(wo) as url:
+            blatt_pruefen(driver, url)
             datei, z = paket(driver, url)
         check(datei == "rechenmaschine-aufgaben-2-3-4-5.zip", f"saved as {datei}")
         manifest_pruefen(z)

@@ -264,6 +264,7 @@
         window.rechenmaschine = {seite};
         aufgabenfeld(seite, bildschirmtasten(seite), lernplattform(seite));
         paketknopf(seite);
+        blattknopf(seite);
         // The window is shown: its start timer runs out, and the machine is made.
         await ersterFrame();
         seite.uebernimm(await maschine());
