@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
+#include <utility>
 
 namespace rechenmaschine::plattform {
 
@@ -16,22 +18,15 @@ std::string zweistellig(std::int64_t n) {
 
 // Text as XML and HTML read it, in an element or an attribute.
 std::string maskiert(std::string_view text) {
+    constexpr std::array<std::pair<char, std::string_view>, 4> Ersatz{
+        {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}}};
     std::string aus;
     for (const char c : text) {
-        switch (c) {
-        case '&':
-            aus += "&amp;";
-            break;
-        case '<':
-            aus += "&lt;";
-            break;
-        case '>':
-            aus += "&gt;";
-            break;
-        case '"':
-            aus += "&quot;";
-            break;
-        default:
+        const auto* e = std::find_if(Ersatz.begin(), Ersatz.end(),
+                                     [c](const auto& paar) { return paar.first == c; });
+        if (e != Ersatz.end()) {
+            aus += e->second;
+        } else {
             aus += c;
         }
     }
@@ -125,10 +120,12 @@ std::string zeitspanne(std::int64_t ms) {
 
 std::string manifest(const Aufgabenliste& liste, int meisterschaft) {
     const std::string t = maskiert(liste.titel());
-    const std::string meister = meisterschaft < 0
-                                    ? std::string()
-                                    : "\n        <adlcp:masteryscore>" +
-                                          std::to_string(meisterschaft) + "</adlcp:masteryscore>";
+    std::string meister;
+    if (meisterschaft >= 0) {
+        meister.append("\n        <adlcp:masteryscore>")
+            .append(std::to_string(meisterschaft))
+            .append("</adlcp:masteryscore>");
+    }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<manifest identifier=\"" +
            kennung(liste) +
@@ -237,8 +234,9 @@ std::string zip(std::span<const Datei> dateien) {
 std::string dateiname(const Aufgabenliste& liste) {
     std::string name = "rechenmaschine";
     bool trenner = true;
-    for (const char c : liste.fragment().empty() ? std::string("sechs") : liste.fragment()) {
-        const bool gut = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const std::string quelle = liste.fragment().empty() ? "sechs" : liste.fragment();
+    for (const char c : quelle) {
+        const bool gut = std::isalnum(static_cast<unsigned char>(c)) != 0;
         if (gut && trenner) {
             name += '-';
         }

@@ -20,7 +20,10 @@ Arbeitsblatt arbeitsblatt(const Begleiter& begleiter) {
     Arbeitsblatt blatt{liste.titel(), {}, {}};
     for (std::size_t k = 0; k < liste.groesse(); ++k) {
         const Aufgabe& a = liste[k];
-        Blattaufgabe b{a.titel, ausgerechnet(a), {}, begleiter.verlauf().at(k).geloest};
+        Blattaufgabe b;
+        b.titel = a.titel;
+        b.ergebnis = ausgerechnet(a);
+        b.geloest = begleiter.verlauf()[k].geloest;
         for (const Schritt& s : a.schritte) {
             b.schritte.push_back(s.bestaetigung);
         }

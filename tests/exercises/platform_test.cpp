@@ -52,24 +52,27 @@ TEST(Report, NamesTheSolvedTaskByItsResultAndTimesInScormsFormat) {
     Begleiter b;
     Sitzung s;
     s.Tick();
-    b.serie(s, Aufgabenliste::ausText("2+3"));
+    b.serie(s, Aufgabenliste::ausText("2+3, 4+5"));
     b.oeffne(s, true);
-    for (const auto& t : b.vorfuehrung(s.bild())) {
-        s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
-    }
-    b.nachTaste(s.bild(), 0);
-    while (!b.uebung().fertig()) {
-        for (const auto& t : vorfuehrung(b.uebung(), s.bild())) {
-            for (int m = 0; m < t.mal; ++m) {
-                s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
-                b.nachTaste(s.bild(), t.taste);
+    std::vector<std::string> gemeldet;
+    for (std::size_t k = 0; k < 2; ++k) {
+        b.waehle(s, k);
+        if (k == 1) {
+            b.vorfuehrung(s.bild()); // counted: solved, but not by the pupil alone
+        }
+        while (!b.uebung().fertig()) {
+            for (const auto& t : vorfuehrung(b.uebung(), s.bild())) {
+                for (int m = 0; m < t.mal; ++m) {
+                    s.KeyDown(t.feld.einheit, t.feld.index, t.taste, 0);
+                    b.nachTaste(s.bild(), t.taste);
+                }
             }
         }
+        const Interaktion i = interaktion(b, s.bild());
+        gemeldet.push_back(i.kennung + " " + i.antwort + " " + std::string(i.ergebnis));
     }
-    const Interaktion i = interaktion(b, s.bild());
-    EXPECT_EQ(i.kennung, "aufgabe-1");
-    EXPECT_EQ(i.antwort, "2 + 3 = 5");
-    EXPECT_EQ(i.ergebnis, "neutral") << "demonstrated, so not counted as the pupil's own";
+    EXPECT_EQ(gemeldet, (std::vector<std::string>{"aufgabe-1 2 + 3 = 5 correct",
+                                                  "aufgabe-2 4 + 5 = 9 neutral"}));
 
     for (const auto& [ms, text] : {std::pair{0LL, "0000:00:00.00"},
                                    {65209LL, "0000:01:05.20"},
@@ -95,10 +98,25 @@ TEST(Package, HoldsTheManifestAndThePageWithTheSetBuiltIn) {
     const std::string wieder = seiteMitSerie(mit, Aufgabenliste(), -1);
     EXPECT_EQ(wieder.find("rechenmaschine-meisterschaft"), std::string::npos);
     EXPECT_EQ(wieder.find("rechenmaschine-serie"), wieder.rfind("rechenmaschine-serie")) << wieder;
-    EXPECT_EQ(seiteMitSerie("<title>x</title>", Aufgabenliste(), -1), "") << "not the program's";
+    for (const char* fremd :
+         {"<title>x</title>", "<meta charset=\"utf-8\">rechenmaschineWasm",
+          "<meta charset=\"utf-8\"><title>rechenmaschineWasm",
+          "<meta charset=\"utf-8\"></title><title>rechenmaschineWasm",
+          "<meta charset=\"utf-8\"><title></title>", "<meta name=\"rechenmaschine-serie\""}) {
+        EXPECT_EQ(seiteMitSerie(fremd, Aufgabenliste(), -1), "") << "not the program's: " << fremd;
+    }
     EXPECT_EQ(paket("<html>", Aufgabenliste(), -1), "");
     EXPECT_EQ(dateiname(*g.liste), "rechenmaschine-stufe-5-saat-1234-anzahl-2.zip");
     EXPECT_EQ(dateiname(Aufgabenliste()), "rechenmaschine-sechs.zip");
+    const std::string p = paket(seite, *g.liste, 80);
+    for (const char* teil : {"imsmanifest.xml", "rechenmaschine.html", "<schemaversion>1.2<",
+                             "<adlcp:masteryscore>80</adlcp:masteryscore>",
+                             "<title>Rechenmaschine: Stufe 5, 2 Aufgaben (Satz 1234)</title>",
+                             "adlcp:scormtype=\"sco\" href=\"rechenmaschine.html\""}) {
+        EXPECT_NE(p.find(teil), std::string::npos) << teil;
+    }
+    EXPECT_EQ(manifest(Aufgabenliste(), -1).find("masteryscore"), std::string::npos);
+    EXPECT_NE(manifest(Aufgabenliste(), -1), manifest(*g.liste, -1)) << "one identifier a set";
 
     // The check value of CRC-32, and the archive's end naming one entry at the right place.
     const std::array<Datei, 1> eine{{{"a.txt", "123456789"}}};
