@@ -5,14 +5,19 @@
 // none of this. A platform's failing call costs the pupil nothing: it is tried again later.
 'use strict';
 
-// The one file's source as it arrived, before any script changed the document: from disk the
-// page cannot fetch itself. The hosted page fetches the one file beside it instead.
+// The one file's source as it arrived: from disk the page cannot fetch itself. Its head no
+// script changes; its body and the html element's own tag are kept as they were before any
+// script changed them (the body is a tenth of the page: the whole would cost the first picture
+// more). The hosted page fetches the one file beside it instead.
 let eigeneQuelle = null;
 function merkeQuelle() {
     if (!document.querySelector('link[rel="manifest"]')) {
-        eigeneQuelle = `<!DOCTYPE html>\n${document.documentElement.outerHTML}`;
+        const html = document.documentElement.cloneNode(false).outerHTML;
+        eigeneQuelle = [html.slice(0, html.lastIndexOf('</html>')), document.body.outerHTML];
     }
 }
+const quelle = () => eigeneQuelle &&
+    `<!DOCTYPE html>\n${eigeneQuelle[0]}\n${document.head.outerHTML}\n${eigeneQuelle[1]}\n</html>`;
 
 // A package's set and mastery score, as the machine wrote them into the page.
 function eingebauteSerie() {
@@ -135,7 +140,7 @@ function paketknopf(seite) {
     const feld = document.getElementById('aufgaben').dataset;
     const meister = document.getElementById('a-meister');
     document.getElementById('a-paket').addEventListener('click', async () => {
-        let text = eigeneQuelle;
+        let text = quelle();
         try {
             text ??= await (await fetch(Fakten.seitenname)).text();
         } catch (e) {
