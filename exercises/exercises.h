@@ -57,6 +57,10 @@ struct Ziel {
     int reihe = 0;
 
     bool erfuellt(const Bild& bild) const;
+    const Muster& muster(Einheit e) const {
+        const std::array<const Muster*, 3> m{&N, &A, &S};
+        return *m.at(nummer(e));
+    }
 };
 
 // A key of a model solution: a key of the machine, pressed `mal` times in one field.

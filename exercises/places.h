@@ -2,6 +2,7 @@
 // the words for "at the tens" and "in the fourth field", powers of ten, a number's digits.
 #pragma once
 
+#include "machine/session.h"
 #include "machine/unit.h"
 #include "texts/texts.h"
 
@@ -41,6 +42,11 @@ inline std::int32_t zehnHoch(int stelle) {
 // The digit of `w` at place `stelle` (0: the units).
 inline int ziffer(std::int32_t w, int stelle) {
     return w / zehnHoch(stelle) % 10;
+}
+
+// The digit a field shows.
+inline int ziffer(const Bild& bild, Feld feld) {
+    return bild.ziffer(feld)[0] - '0';
 }
 
 // The field of a place: the units stand in field 6.
