@@ -106,8 +106,8 @@ def main(page_json, maschine, quelle, ttf, lizenz, icons, site, einzeln, compile
     quelle, icons, site = Path(quelle), Path(icons), Path(site)
     vorlage = (quelle / "index.html").read_text(encoding="utf-8")
     schriftdatei = layout["schriftdatei"]
-    css = knapp(stilfakten((quelle / "page.css").read_text(encoding="utf-8")
-                           + (quelle / "sheet.css").read_text(encoding="utf-8"), layout))
+    css = knapp(stilfakten("".join((quelle / name).read_text(encoding="utf-8")
+                                   for name in ("page.css", "panel.css", "sheet.css")), layout))
     # The machine's facts the script needs (key codes, shift bits, the font's name) come first.
     js = knapp(f"'use strict';\nconst Fakten = {json.dumps(layout['skript'], ensure_ascii=False)};\n"
                + (quelle / "page.js").read_text(encoding="utf-8")
