@@ -153,6 +153,12 @@ def main(name, wo, laufzeit):
             driver.get(adresse)
             driver.execute_script("neueApi(null, false)")
             warte(driver, bereit)
+            passt = driver.execute_script(
+                "const w = document.getElementById('lernen').contentWindow, r = "
+                "w.document.getElementById('buehne').getBoundingClientRect();"
+                "return [r.right <= w.innerWidth && r.bottom <= w.innerHeight, "
+                "w.document.getElementById('aufgaben').hidden]")
+            check(passt == [True, False], f"the window and its exercises fit a 500 px frame: {passt}")
             driver.execute_script(TASTEN, ERSTE)
             status, _, ergebnisse, _, austritt = driver.execute_script(LIES)
             check([status, ergebnisse, austritt] == ["incomplete", ["correct: 2 + 3 = 5"], "suspend"],
