@@ -59,6 +59,16 @@ bind /dev /dev --bind
 bind /dev/pts /dev/pts --bind
 bind tmpfs /dev/shm -t tmpfs
 "${sudo[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# The host's trust too, as its network may need it (a proxy that signs what it passes on): the
+# set-up fetches the tests' SCORM run-time over HTTPS. Beside the root's own, which its
+# ca-certificates package rewrites.
+host_ca=${SSL_CERT_FILE:-/etc/ssl/certs/ca-certificates.crt}
+ca_env=()
+if [[ -f "$host_ca" ]]; then
+    "${sudo[@]}" mkdir -p "$root/etc/ssl"
+    "${sudo[@]}" cp "$host_ca" "$root/etc/ssl/host-ca-certificates.crt"
+    ca_env=(SSL_CERT_FILE=/etc/ssl/host-ca-certificates.crt)
+fi
 
 # The tree as it stands, without its builds: a clone and a downloaded copy alike, no git needed.
 "${sudo[@]}" rm -rf "$root/src"
@@ -67,7 +77,7 @@ tar --exclude=./build --exclude=./.git -cf - . | "${sudo[@]}" tar -C "$root/src"
 
 # The script in single quotes is expanded by the shell in the root, not by this one.
 # shellcheck disable=SC2016
-"${sudo[@]}" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" \
+"${sudo[@]}" chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" "${ca_env[@]}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -euo pipefail -c '
 cd /src
 . /etc/os-release && echo "== $PRETTY_NAME"
