@@ -46,22 +46,15 @@ std::string kennung(const Aufgabenliste& liste) {
     return "rechenmaschine-" + hex;
 }
 
-constexpr std::array<std::uint32_t, 256> CrcTafel = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
-        }
-        t.at(n) = c;
-    }
-    return t;
-}();
-
+// Bit by bit, without a table: a table would be a kilobyte of the page every visit fetches, for
+// a package saved now and then.
 std::uint32_t crc32(std::string_view daten) {
     std::uint32_t c = 0xFFFFFFFFU;
     for (const char b : daten) {
-        c = CrcTafel.at((c ^ static_cast<unsigned char>(b)) & 0xFFU) ^ (c >> 8U);
+        c ^= static_cast<unsigned char>(b);
+        for (int k = 0; k < 8; ++k) {
+            c = (c >> 1U) ^ (0xEDB88320U & (0U - (c & 1U)));
+        }
     }
     return c ^ 0xFFFFFFFFU;
 }
@@ -91,7 +84,9 @@ Lernstand lernstand(const Begleiter& begleiter, int meisterschaft) {
     const std::size_t h = (selbst * 20000 + n) / (2 * n);
     std::string punkte = std::to_string(h / 100);
     if (h % 100 != 0) {
-        punkte += "." + zweistellig(static_cast<std::int64_t>(h % 100));
+        // Appended piece by piece: "." + std::string makes GCC 12 warn of an overlap that
+        // cannot happen.
+        punkte.append(".").append(zweistellig(static_cast<std::int64_t>(h % 100)));
         if (punkte.back() == '0') {
             punkte.pop_back();
         }
