@@ -17,6 +17,7 @@ import zipfile
 from pathlib import Path
 
 import browser
+from touch_test import check, failures
 
 SERIE = "aufgaben=2+3,4+5"
 HOST = """<!DOCTYPE html><html><head><meta charset="utf-8"><script src="scorm12.min.js"></script>
@@ -68,14 +69,6 @@ UEBUNG = "const s = document.getElementById('lernen').contentWindow.rechenmaschi
          "const u = s.rufe('rm_uebung', -1, -1, -1).uebung;" \
          "return [u.geloest, u.aufgabe, s.felder[11].value, " \
          "document.getElementById('lernen').contentWindow.localStorage.length]"
-
-fehler = 0
-
-
-def check(ok, was):
-    global fehler
-    print(("ok   " if ok else "FAIL ") + was)
-    fehler += 0 if ok else 1
 
 
 def warte(driver, skript, sekunden=10):
@@ -146,54 +139,48 @@ def main(name, wo, laufzeit):
         z.extractall(host)
         shutil.copy(laufzeit, host)
         Path(host, "host.html").write_text(HOST, encoding="utf-8")
-        bereit = "const f = document.getElementById('lernen').contentDocument;" \
-                 "return f?.documentElement?.dataset.bereit === '1'"
         with browser.server(host) as adresse:
-            adresse = adresse.replace("index.html", "host.html")
-            driver.get(adresse)
-            driver.execute_script("neueApi(null, false)")
-            warte(driver, bereit)
+            def lade(api):
+                """The host page again, with a new run-time: "daten, kaputt" as neueApi takes."""
+                driver.get(adresse.replace("index.html", "host.html"))
+                driver.execute_script(f"neueApi({api})", merk)
+                warte(driver, "const f = document.getElementById('lernen').contentDocument;"
+                              "return f?.documentElement?.dataset.bereit === '1'")
+
+            merk = ""
+            lade("null, false")
             passt = driver.execute_script(
                 "const w = document.getElementById('lernen').contentWindow, r = "
                 "w.document.getElementById('buehne').getBoundingClientRect();"
                 "return [r.right <= w.innerWidth && r.bottom <= w.innerHeight, "
                 "w.document.getElementById('aufgaben').hidden]")
             check(passt == [True, False], f"the window and its exercises fit a 500 px frame: {passt}")
-            driver.execute_script(TASTEN, ERSTE)
-            status, _, ergebnisse, _, austritt = driver.execute_script(LIES)
-            check([status, ergebnisse, austritt] == ["incomplete", ["correct: 2 + 3 = 5"], "suspend"],
-                  f"the first task solved: {status}, interactions {ergebnisse}, exit {austritt}")
-            driver.execute_script(TASTEN, ZWEITE)
-            status, punkte, ergebnisse, merk, austritt = driver.execute_script(LIES)
-            beide = ["correct: 2 + 3 = 5", "correct: 4 + 5 = 9"]
-            check([status, punkte, ergebnisse, austritt] == ["completed", "100", beide, ""]
-                  and merk, f"both solved: {status}, score {punkte}, interactions {ergebnisse}, "
-                  f"suspend data {merk}")
+            erste = ["correct: 2 + 3 = 5"]
+            for tasten, soll in [(ERSTE, ["incomplete", "", erste, "suspend"]),
+                                 (ZWEITE, ["completed", "100", erste + ["correct: 4 + 5 = 9"], ""])]:
+                driver.execute_script(TASTEN, tasten)
+                status, punkte, ergebnisse, merk, austritt = driver.execute_script(LIES)
+                check([status, punkte, ergebnisse, austritt] == soll and merk,
+                      f"{status}, score '{punkte}', interactions {ergebnisse}, exit '{austritt}', "
+                      f"suspend data {merk}")
 
             # A reload in the middle: the platform keeps what the page left and says "resume".
-            driver.get(adresse)
-            driver.execute_script("neueApi(null, false)")
-            warte(driver, bereit)
+            lade("null, false")
             driver.execute_script(TASTEN, ERSTE)
             driver.execute_script("document.getElementById('lernen').src = 'about:blank'")
             merk = warte(driver, "return window.API.isTerminated() && window.API.cmi.suspend_data")
-            driver.get(adresse)
-            driver.execute_script("neueApi({suspend_data: arguments[0], core: {entry: 'resume'}},"
-                                  " false)", merk)
-            warte(driver, bereit)
+            lade("{suspend_data: arguments[0], core: {entry: 'resume'}}, false")
             geloest, aufgabe, _, gespeichert = driver.execute_script(UEBUNG)
             check(geloest == [True, False] and aufgabe == 0 and gespeichert == 0,
                   f"resumed from {merk}: solved {geloest}; in the browser's storage: {gespeichert}")
 
             # A platform whose every call but the first fails: the pupil works on.
-            driver.get(adresse)
-            driver.execute_script("neueApi(null, true)")
-            warte(driver, bereit)
+            lade("null, true")
             driver.execute_script(TASTEN, ERSTE)
             geloest, _, einer, _ = driver.execute_script(UEBUNG)
             check(geloest[0] and einer == "5", f"with a failing platform the task is solved: {geloest}")
-    print(f"platform: {fehler} failed")
-    return 1 if fehler else 0
+    print(f"platform: {len(failures)} failed")
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
