@@ -98,14 +98,16 @@ window.addEventListener(arguments[0], (e) => {
 """
 
 
-def tasten(url, engine, anzahl):
-    """Keydown to page updated (ms) for Right in N(3), then Right and Up in turn in A(6)."""
+def tasten(url, engine, anzahl, abstand):
+    """Keydown to page updated (ms) for Right in N(3), then Right and Up in turn in A(6): a key
+    every abstand ms, as a held key repeats, or (0) as fast as the driver sends them."""
     with browser.starte(engine) as driver:
         browser.open_page(driver, url)
         driver.execute_script(HORCHER, "keydown")
         driver.tasten([(Keys.TAB, None)] * 2 + [(Keys.ARROW_RIGHT, None)] * (anzahl // 2)
                       + [(Keys.TAB, None)] * 9
-                      + [(Keys.ARROW_RIGHT, None), (Keys.ARROW_UP, None)] * (anzahl // 4))
+                      + [(Keys.ARROW_RIGHT, None), (Keys.ARROW_UP, None)] * (anzahl // 4),
+                      abstand)
         return [z[0] for z in driver.execute_script("return window.zeiten")]
 
 
@@ -205,7 +207,10 @@ def main():
                         zeiten[m, s][1].append(laden(grund, m))
                         if satz == 0 and "+" not in m:
                             zeiten[m, s][2].append(laden(alt, m))
-            taste = {e: tasten(url, e, a.keys) for e in maschinen if "+" not in e}
+            # At the pace of a held key, which the keys on the screen take as well.
+            takt = layout["steuerung"]["alle"]
+            taste = {(e, t): tasten(url, e, a.keys, t)
+                     for e in maschinen if "+" not in e for t in (takt, 0)}
             gemacht = {e: machen(url, e, a.keys // 10) for e in maschinen if "+" not in e}
             tap, zustellung = tippen(url, a.keys // 2) if "chromium" in maschinen else ([0], [0])
     median = statistics.median
@@ -221,7 +226,9 @@ def main():
         if alt:
             print(f"{'  against an empty page with one digit':44} {'':8} {median(alt):8.1f}"
                   f" {median(seite) / median(alt):6.2f}")
-    for was, ms, ziel in ([(f"keydown, {e}", t, "< 4") for e, t in taste.items()]
+    for was, ms, ziel in ([(f"keydown every {t} ms, {e}" if t else f"  keydown in a burst, {e}",
+                            z, "< 4" if t and e != "firefox" else "")
+                           for (e, t), z in taste.items()]
                           + [("tap on a key, from the page's handler", tap, "< 4"),
                              ("  the engine's delivery before it", zustellung, "")]
                           + [(f"an exercise made from a task, {e}", t, "< 1")

@@ -96,8 +96,8 @@ class Chromium:
     def __getattr__(self, attr):
         return getattr(self._driver, attr)
 
-    def tasten(self, folge):
-        """Presses each (key, modifier held or None) in turn."""
+    def tasten(self, folge, abstand=0):
+        """Presses each (key, modifier held or None) in turn, abstand ms after the one before."""
         kette = ActionChains(self._driver)
         for senden, halten in folge:
             if halten:
@@ -105,6 +105,8 @@ class Chromium:
             kette.send_keys(senden)
             if halten:
                 kette.key_up(halten)
+            if abstand:
+                kette.pause(abstand / 1000)
         kette.perform()
 
     def klicke(self, element_id):

@@ -105,12 +105,14 @@ class Firefox:
         return {"sharedId": self._funktion(
             f"return document.getElementById({json.dumps(element_id)})")["result"]["sharedId"]}
 
-    def tasten(self, folge):
+    def tasten(self, folge, abstand=0):
         aktionen = []
         for senden, halten in folge:
             schritte = [halten] if halten else []
             aktionen += [{"type": "keyDown", "value": s} for s in schritte + [senden]]
             aktionen += [{"type": "keyUp", "value": s} for s in [senden] + schritte]
+            if abstand:
+                aktionen.append({"type": "pause", "duration": abstand})
         self.rufe("input.performActions", context=self._kontext,
                   actions=[{"type": "key", "id": "tastatur", "actions": aktionen}])
 
