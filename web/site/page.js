@@ -192,7 +192,7 @@
     }
 
     // The machine's code, carried in the page itself, gzip-compressed, as base64: the browser
-    // unpacks it itself.
+    // unpacks it itself and compiles it as it comes out, with no round trip through a Blob.
     function code() {
         const text = window.rechenmaschineWasm;
         let bytes;
@@ -203,14 +203,18 @@
             bytes = new Uint8Array(binaer.length);
             for (let k = 0; k < binaer.length; ++k) bytes[k] = binaer.charCodeAt(k);
         }
-        const entpackt = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-        return new Response(entpackt).arrayBuffer();
+        const entpackt = new Response(bytes).body.pipeThrough(new DecompressionStream('gzip'));
+        const antwort = new Response(entpackt, {headers: {'Content-Type': 'application/wasm'}});
+        return WebAssembly.compileStreaming ?
+            WebAssembly.compileStreaming(antwort) :
+            antwort.arrayBuffer().then((c) => WebAssembly.compile(c));
     }
 
     // The machine's module, compiled in the background from the start while the browser
-    // reads, lays out and paints the window; made when the window is on the screen. One import
-    // ends it on a fault, which the machine's rules never reach; the other hears that its
-    // memory grew (for a package), which needs nothing: every call reads the memory anew.
+    // reads, lays out and paints the window; made as soon as it is compiled and the window's
+    // markup is there. One import ends it on a fault, which the machine's rules never reach; the
+    // other hears that its memory grew (for a package), which needs nothing: every call reads
+    // the memory anew.
     let modul;
     function maschine() {
         const importe = {
@@ -226,10 +230,6 @@
             return instanz.exports;
         });
     }
-
-    // The first frame, painted: the window's markup on the screen.
-    const ersterFrame = () =>
-        new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter)));
 
     // A key in a field before the page's own listeners are there (the markup still being read)
     // is kept for them, as the page keeps keys for the machine.
@@ -252,7 +252,7 @@
         // it out and paints it while the font is on its way, with no script of the page's in
         // between. Ready, as the window without any script would be: the font there, two frames
         // later; and the machine taking keys.
-        modul = code().then((c) => WebAssembly.compile(c));
+        modul = code();
         schrift = document.fonts.load(`1em ${Schriftname}`);
         const gemalt = schrift.then(
             () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -265,8 +265,8 @@
         aufgabenfeld(seite, bildschirmtasten(seite), lernplattform(seite));
         paketknopf(seite);
         blattknopf(seite);
-        // The window is shown: its start timer runs out, and the machine is made.
-        await ersterFrame();
+        // The machine, made as soon as it is compiled (waiting for the window's first frame
+        // would put a frame between it and ready): its start timer runs out at once.
         seite.uebernimm(await maschine());
         await gemalt;
         window.rechenmaschine.bereit = performance.now();

@@ -7,17 +7,19 @@
 
 // The one file's source as it arrived: from disk the page cannot fetch itself. Its head no
 // script changes; its body and the html element's own tag are kept as they were before any
-// script changed them (the body is a tenth of the page: the whole would cost the first picture
-// more). The hosted page fetches the one file beside it instead.
+// script changed them: a copy of the body, written out only when a package is made (writing
+// it out at the start would cost the first picture). The hosted page fetches the one file
+// beside it instead.
 let eigeneQuelle = null;
 function merkeQuelle() {
     if (!document.querySelector('link[rel="manifest"]')) {
         const html = document.documentElement.cloneNode(false).outerHTML;
-        eigeneQuelle = [html.slice(0, html.lastIndexOf('</html>')), document.body.outerHTML];
+        eigeneQuelle = [html.slice(0, html.lastIndexOf('</html>')), document.body.cloneNode(true)];
     }
 }
 const quelle = () => eigeneQuelle &&
-    `<!DOCTYPE html>\n${eigeneQuelle[0]}\n${document.head.outerHTML}\n${eigeneQuelle[1]}\n</html>`;
+    `<!DOCTYPE html>\n${eigeneQuelle[0]}\n${document.head.outerHTML}\n${
+                         eigeneQuelle[1].outerHTML}\n</html>`;
 
 // A package's set and mastery score, as the machine wrote them into the page.
 function eingebauteSerie() {
