@@ -193,6 +193,7 @@
 
     // The machine's code, carried in the page itself, gzip-compressed, as base64: the browser
     // unpacks it itself and compiles it as it comes out, with no round trip through a Blob.
+    // Every browser that unpacks gzip for a page compiles from a stream too.
     function code() {
         const text = window.rechenmaschineWasm;
         let bytes;
@@ -205,9 +206,7 @@
         }
         const entpackt = new Response(bytes).body.pipeThrough(new DecompressionStream('gzip'));
         const antwort = new Response(entpackt, {headers: {'Content-Type': 'application/wasm'}});
-        return WebAssembly.compileStreaming ?
-            WebAssembly.compileStreaming(antwort) :
-            antwort.arrayBuffer().then((c) => WebAssembly.compile(c));
+        return WebAssembly.compileStreaming(antwort);
     }
 
     // The machine's module, compiled in the background from the start while the browser
@@ -243,7 +242,8 @@
     document.addEventListener('keydown', behalte);
 
     async function start() {
-        if (typeof WebAssembly !== 'object' || typeof DecompressionStream !== 'function') {
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function' ||
+            typeof DecompressionStream !== 'function') {
             gescheitert();
             return;
         }
