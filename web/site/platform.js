@@ -17,9 +17,10 @@ function merkeQuelle() {
         eigeneQuelle = [html.slice(0, html.lastIndexOf('</html>')), document.body.cloneNode(true)];
     }
 }
-const quelle = () => eigeneQuelle &&
-    `<!DOCTYPE html>\n${eigeneQuelle[0]}\n${document.head.outerHTML}\n${
-                         eigeneQuelle[1].outerHTML}\n</html>`;
+const quelle = () => eigeneQuelle && [
+    '<!DOCTYPE html>', eigeneQuelle[0], document.head.outerHTML, eigeneQuelle[1].outerHTML,
+    '</html>'
+].join('\n');
 
 // A package's set and mastery score, as the machine wrote them into the page.
 function eingebauteSerie() {
